@@ -1,0 +1,139 @@
+"""Drives a built program of the suite as a person would: through the accessibility bus
+(AT-SPI) it finds buttons by their label, presses them, reads dialogs and entries; through
+the X server it closes the window the way a window manager's close button does.
+
+Run it on an X display, inside a private session bus (dbus-run-session)."""
+
+import os
+import subprocess
+import time
+
+import pyatspi
+from Xlib import X, display, protocol
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=10.0):
+    """Polls probe() every 50 ms until it returns something true."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = probe()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def walk(node):
+    """Every accessible below node, depth first."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is None:
+            continue
+        yield child
+        yield from walk(child)
+
+
+class Program:
+    """One run of a program, started in the folder that holds its pictures."""
+
+    def __init__(self, path, *args):
+        env = dict(os.environ, GTK_MODULES="gail:atk-bridge", NO_AT_BRIDGE="0", LANG="C")
+        env.pop("LC_ALL", None)
+        self.name = os.path.basename(path)
+        self.process = subprocess.Popen([path, *args], cwd=os.path.dirname(path), env=env)
+        self.app = wait_for("the application on the accessibility bus", self._find_app)
+        self.frame = wait_for("the main window", lambda: self._first(
+            lambda a: a.getRoleName() == "frame" and self._showing(a), self.app, children_only=True))
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == self.name:
+                try:
+                    if app.get_process_id() != self.process.pid:
+                        continue
+                except Exception:
+                    pass
+                return app
+        return None
+
+    @staticmethod
+    def _showing(accessible):
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+    @staticmethod
+    def _first(test, root, children_only=False):
+        nodes = (root.getChildAtIndex(i) for i in range(root.childCount)) if children_only \
+            else walk(root)
+        for node in nodes:
+            try:
+                if node is not None and test(node):
+                    return node
+            except Exception:
+                continue
+        return None
+
+    def button(self, label, root=None):
+        return wait_for("the button " + label, lambda: self._first(
+            lambda a: a.getRoleName() == "push button" and a.name == label,
+            root or self.frame))
+
+    def press(self, label, root=None):
+        self.button(label, root).queryAction().doAction(0)
+
+    def dialog(self):
+        """The message dialog that is open now: its role is alert."""
+        return wait_for("a message dialog", lambda: self._first(
+            lambda a: a.getRoleName() == "alert" and self._showing(a), self.app,
+            children_only=True))
+
+    @staticmethod
+    def dialog_text(dialog):
+        labels = [a for a in walk(dialog) if a.getRoleName() == "label"]
+        return [a.queryText().getText(0, -1) for a in labels]
+
+    def no_dialog(self):
+        return self._first(lambda a: a.getRoleName() == "alert" and self._showing(a), self.app,
+                           children_only=True) is None
+
+    def close_window(self):
+        """What a window manager's close button does: WM_DELETE_WINDOW to the main window."""
+        x = display.Display()
+        delete = x.intern_atom("WM_DELETE_WINDOW")
+        protocols = x.intern_atom("WM_PROTOCOLS")
+        pid_atom = x.intern_atom("_NET_WM_PID")
+        for window in x.screen().root.query_tree().children:
+            pid = window.get_full_property(pid_atom, X.AnyPropertyType)
+            if pid is None or pid.value[0] != self.process.pid:
+                continue
+            if window.get_attributes().map_state != X.IsViewable:
+                continue
+            event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                                 data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            window.send_event(event)
+        x.flush()
+        x.close()
+
+    def wait_for_exit(self, timeout=10.0):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise Failure(self.name + " did not end")
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
