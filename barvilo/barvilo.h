@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "buckling.h"
-#include "calculator_shell.h"
+#include "barvilo/buckling.h"
+#include "shell/calculator_shell.h"
 
 namespace barvilo {
 

@@ -1,11 +1,11 @@
 // The buckling check. Every step is one statement whose result is stored as a double, in
 // the order of the method, so that the printed digits do not depend on the compiler.
-#include "buckling.h"
+#include "barvilo/buckling.h"
 
 #include <cmath>
 #include <limits>
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace barvilo {
 

@@ -1,6 +1,6 @@
 // The form of barvilo, one column: the inputs with the four buckling cases, the action bar,
 // and the results with the verdict.
-#include "barvilo.h"
+#include "barvilo/barvilo.h"
 
 namespace barvilo {
 

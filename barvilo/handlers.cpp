@@ -1,7 +1,7 @@
 // The handlers of barvilo: the choice of the buckling case, the check behind "Rechnen" and
 // the report behind "Speichern".
-#include "barvilo.h"
-#include "report.h"
+#include "barvilo/barvilo.h"
+#include "barvilo/report.h"
 
 #include <algorithm>
 

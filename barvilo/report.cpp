@@ -1,9 +1,9 @@
 // The report of a buckling check, written as 23 formatted writes in file order. Its labels
 // are the report's own and differ in places from the form's ("Knicklaenge l1",
 // "Sicherheit S / 1", "zul. Druckspannung (N/mm^2)").
-#include "report.h"
+#include "barvilo/report.h"
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace barvilo {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "buckling.h"
+#include "barvilo/buckling.h"
 
 namespace barvilo {
 

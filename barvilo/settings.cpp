@@ -1,5 +1,5 @@
 // What makes the shell barvilo: title, pictures, action bar, wiring and about text.
-#include "barvilo.h"
+#include "barvilo/barvilo.h"
 
 namespace barvilo {
 

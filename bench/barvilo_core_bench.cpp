@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "buckling.h"
-#include "report.h"
+#include "barvilo/buckling.h"
+#include "barvilo/report.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // server has drawn it.
 #include <benchmark/benchmark.h>
 
-#include "barvilo.h"
+#include "barvilo/barvilo.h"
 #include "response_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "chain.h"
+#include "wolpex/chain.h"
 
 extern "C" void dstev_(const char* jobz, const int* n, double* d, double* e, double* z,
                        const int* ldz, double* work, int* info);
@@ -16,7 +16,7 @@ namespace {
 
 // The example chain of the form with a sixteenth mass of 0.05 kgm^2 on a spring of 5000 Nm/rad.
 struct Chain16 {
-    double inertia[17] = {0,      0.004,  0.001,  0.01,    0.01,   0.01,   0.01, 0.215, 0.00028,
+    double inertia[17] = {0,       0.004,  0.001,  0.01,   0.01,    0.01,   0.01, 0.215, 0.00028,
                           0.00425, 0.0025, 0.0065, 0.0024, 0.00237, 0.1241, 4748, 0.05};
     double stiffness[17] = {0,     20000, 90000, 450000, 450000, 450000, 500000, 1600, 9000,
                             60000, 9000,  9000,  54800,  700,    2900,   5000,   16};

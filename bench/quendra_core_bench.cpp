@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "characteristic_curve.h"
-#include "disc_spring.h"
-#include "report.h"
+#include "quendra/characteristic_curve.h"
+#include "quendra/disc_spring.h"
+#include "quendra/report.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ void curve(benchmark::State& state) {
     const quendra::SpringCalculation c = example();
     const quendra::CurveSpring spring{INPUT[quendra::INPUT_THICKNESS],
                                       INPUT[quendra::INPUT_CONE_HEIGHT],
-                                      INPUT[quendra::INPUT_OUTER_DIAMETER], c.modulus_factor,
-                                      c.k1};
+                                      INPUT[quendra::INPUT_OUTER_DIAMETER], c.modulus_factor, c.k1};
     const quendra::PlotGeometry geometry{800, 300, 2};
     for (auto _ : state) {
         const plot::Drawing drawing = quendra::characteristic_curve(spring, 0.0, 1.0, geometry);

@@ -3,7 +3,7 @@
 // adds the repaint it causes, until the X server has drawn it all.
 #include <benchmark/benchmark.h>
 
-#include "quendra.h"
+#include "quendra/quendra.h"
 #include "response_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
 namespace response_bench {
 

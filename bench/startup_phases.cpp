@@ -22,15 +22,15 @@
 #include <string>
 #include <vector>
 
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 #ifdef SUITE_HAVE_WOLPEX
-#include "wolpex.h"
+#include "wolpex/wolpex.h"
 #endif
 #ifdef SUITE_HAVE_QUENDRA
-#include "quendra.h"
+#include "quendra/quendra.h"
 #endif
 #ifdef SUITE_HAVE_BARVILO
-#include "barvilo.h"
+#include "barvilo/barvilo.h"
 #endif
 
 namespace {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "response_support.h"
-#include "wolpex.h"
+#include "wolpex/wolpex.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // the result texts, the verdict and the report.
 #include <cstdint>
 
-#include "buckling.h"
+#include "barvilo/buckling.h"
+#include "barvilo/report.h"
 #include "fields.h"
-#include "report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) {

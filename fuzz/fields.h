@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace fuzz {
 

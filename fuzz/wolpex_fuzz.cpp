@@ -2,10 +2,10 @@
 // through the analysis, every mode's plot and the report.
 #include <cstdint>
 
-#include "chain.h"
 #include "fields.h"
-#include "mode_plot.h"
-#include "report.h"
+#include "wolpex/chain.h"
+#include "wolpex/mode_plot.h"
+#include "wolpex/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> fields = fuzz::split_fields(data, size, 33);
@@ -28,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    fuzz::report_size([&](std::FILE* f) {
-        wolpex::write_report(f, inertia, stiffness, mass_count, freq_hz);
-    });
+    fuzz::report_size(
+        [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, mass_count, freq_hz); });
     return 0;
 }

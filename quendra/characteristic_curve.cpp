@@ -1,10 +1,10 @@
 // The grid and the characteristic curve, computed as whole pixels.
-#include "characteristic_curve.h"
+#include "quendra/characteristic_curve.h"
 
 #include <cmath>
 #include <optional>
 
-#include "disc_spring.h"
+#include "quendra/disc_spring.h"
 
 namespace quendra {
 

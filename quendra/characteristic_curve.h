@@ -3,7 +3,7 @@
 // Pure C++ without GTK; the form hands the result to GDK.
 #pragma once
 
-#include "plot_drawing.h"
+#include "shell/plot_drawing.h"
 
 namespace quendra {
 

@@ -1,10 +1,10 @@
 // The disc spring formulas. The evaluation order and the groupings are kept exactly as the
 // program has always computed them; they decide the last printed digits.
-#include "disc_spring.h"
+#include "quendra/disc_spring.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace quendra {
 

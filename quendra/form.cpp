@@ -2,7 +2,7 @@
 // with the deflection range, the draw button and the drawing area, in one column.
 #include <vector>
 
-#include "quendra.h"
+#include "quendra/quendra.h"
 
 namespace quendra {
 

@@ -1,8 +1,8 @@
 // The handlers of quendra: the calculation behind "Rechnen", the characteristic behind
 // "Kennlinie zeichnen" and the report behind "Speichern".
-#include "number_text.h"
-#include "quendra.h"
-#include "report.h"
+#include "quendra/quendra.h"
+#include "quendra/report.h"
+#include "shell/number_text.h"
 
 namespace quendra {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "calculator_shell.h"
-#include "characteristic_curve.h"
-#include "disc_spring.h"
+#include "quendra/characteristic_curve.h"
+#include "quendra/disc_spring.h"
+#include "shell/calculator_shell.h"
 
 namespace quendra {
 

@@ -1,8 +1,8 @@
 // The report: 18 writes, every number with "%.5lf" (no width, so nothing is cut or padded).
-#include "report.h"
+#include "quendra/report.h"
 
-#include "disc_spring.h"
-#include "number_text.h"
+#include "quendra/disc_spring.h"
+#include "shell/number_text.h"
 
 namespace quendra {
 

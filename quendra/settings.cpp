@@ -1,5 +1,5 @@
 // What makes the shell quendra: title, pictures, action bar, wiring and about text.
-#include "quendra.h"
+#include "quendra/quendra.h"
 
 namespace quendra {
 

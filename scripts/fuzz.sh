@@ -8,8 +8,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 build="$root/build-fuzz"
 
-cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_COMPILER=clang -DSUITE_FUZZ=ON -DSUITE_TESTS=OFF -DSUITE_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz_targets >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -17,7 +18,7 @@ status=0
 for target in number_text wolpex quendra barvilo; do
   mkdir -p "$work/$target" "$work/$target-found"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
-  if (cd "$work/$target-found" && "$build/${target}_fuzz" "$work/$target" \
+  if (cd "$work/$target-found" && "$build/bin/${target}_fuzz" "$work/$target" \
         -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/found-$target-" \
         >"$work/$target.log" 2>&1); then

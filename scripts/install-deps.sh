@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # building
   build-essential cmake pkg-config libgtk2.0-dev
+  # the formatting check
+  git clang-format
   # the tests and benchmarks
   googletest libgtest-dev libbenchmark-dev liblapack-dev
   # a display without a screen, screenshots, a font metric-compatible with Arial

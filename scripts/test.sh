@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and runs every test:
+# Installs what is missing, checks the formatting, builds the suite and runs every test:
 #   1. the unit, GUI (with the soak runs) and end-to-end tests (with the fault cases) of a
 #      warning-free build;
 #   2. the benchmarks, once each with short runs (figures are shown, not checked; the
 #      figures of record are in bench/README.md);
-#   3. the unit and GUI tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the unit and GUI tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+#      (float-cast-overflow included);
 #   4. GUI test programs under valgrind's memcheck;
 #   5. each fuzz target for a bounded time (FUZZ_SECONDS, default 30);
 #   6. the unit and GUI tests again in the German locale de_DE.UTF-8.
@@ -14,6 +15,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 scripts/install-deps.sh
+
+echo "== Formatting"
+scripts/check-format.sh
 
 # run_tests FOLDER LANGUAGE [ctest options...]
 run_tests() {

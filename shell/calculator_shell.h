@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "plot_drawing.h"
+#include "shell/plot_drawing.h"
 
 namespace shell {
 
@@ -23,12 +23,12 @@ enum class Placement {
 
 // One row of a program's action bar, in the order of the bar.
 struct ActionRow {
-    GtkWidget** button;    // the global that receives the button
-    const char* label;     // text beside the picture
+    GtkWidget** button;     // the global that receives the button
+    const char* label;      // text beside the picture
     const char* image_file; // picture, loaded by bare file name
-    const char* tooltip;   // nullptr: the button has no tooltip
+    const char* tooltip;    // nullptr: the button has no tooltip
     Placement placement;
-    GCallback on_clicked;  // handler of "clicked"
+    GCallback on_clicked; // handler of "clicked"
 };
 
 // A signal connected after those of the action bar.

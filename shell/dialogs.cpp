@@ -1,15 +1,14 @@
 // The number check, the message dialogs, the recompute question and the about box.
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace shell {
 
 int show_message(GtkMessageType type, GtkButtonsType buttons, const std::string& text) {
     // The text is data, never a format: a '%' in it is shown as it is.
-    GtkWidget* dialog = gtk_message_dialog_new(GTK_WINDOW(main_window),
-                                               GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons,
-                                               "%s", text.c_str());
+    GtkWidget* dialog = gtk_message_dialog_new(
+        GTK_WINDOW(main_window), GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons, "%s", text.c_str());
     const int response = gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
     return response;

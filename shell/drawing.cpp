@@ -1,5 +1,5 @@
 // Hands a computed drawing to GDK: 1-pixel lines at whole pixels, texts in a Pango font.
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
 namespace shell {
 

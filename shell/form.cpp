@@ -1,5 +1,5 @@
 // The conventions the three forms share: packing, field tables, labels that name entries.
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
 namespace shell {
 

@@ -1,5 +1,5 @@
 // The number check, the conversions and locale-independent formatting.
-#include "number_text.h"
+#include "shell/number_text.h"
 
 #include <climits>
 #include <clocale>

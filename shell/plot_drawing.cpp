@@ -1,5 +1,5 @@
 // Truncation of plot coordinates to pixels.
-#include "plot_drawing.h"
+#include "shell/plot_drawing.h"
 
 #include <cmath>
 

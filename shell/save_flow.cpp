@@ -1,5 +1,5 @@
 // Saving a report: the file chooser, the overwrite question and the report stream.
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
 namespace shell {
 
@@ -40,9 +40,9 @@ int confirm_overwrite() {
     if (results_file == nullptr) {
         return 0; // taken as not existing
     }
-    dialog_response =
-        show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO,
-                     "Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?");
+    dialog_response = show_message(
+        GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO,
+        "Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?");
     std::fclose(results_file);
     results_file = nullptr;
     return dialog_response == GTK_RESPONSE_YES ? 0 : -1;

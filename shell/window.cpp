@@ -1,5 +1,5 @@
 // Start-up, the main window, the action bar and the wiring of the signals.
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The matrices of the chain, imtql2 with pythag and transfer_sign, and the frequencies.
-#include "chain.h"
+#include "wolpex/chain.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace wolpex {
 

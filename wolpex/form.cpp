@@ -2,8 +2,8 @@
 // frequencies with the choice of the mode, and the plot, in a scrolled column.
 #include <string>
 
-#include "number_text.h"
-#include "wolpex.h"
+#include "shell/number_text.h"
+#include "wolpex/wolpex.h"
 
 namespace wolpex {
 
@@ -12,18 +12,18 @@ GtkWidget* stiffness_entry[17];
 GtkWidget* frequency_entry[16];
 GtkWidget* mode_entry;
 GtkWidget* plot_area;
-GtkWidget *outer_box, *scroller, *content_box, *input_box, *masses_box, *stiffness_box,
-    *action_box, *result_box, *plot_box;
+GtkWidget *outer_box, *scroller, *content_box, *input_box, *masses_box, *stiffness_box, *action_box,
+    *result_box, *plot_box;
 
 namespace {
 
 // The example chain of 15 masses.
 const char* const DEFAULT_INERTIA[17] = {
-    nullptr, "0.004",   "0.001",   "0.01",    "0.01",   "0.01", "0.01", "0.215", "0.00028",
+    nullptr,   "0.004",  "0.001",  "0.01",   "0.01",    "0.01",   "0.01", "0.215", "0.00028",
     "0.00425", "0.0025", "0.0065", "0.0024", "0.00237", "0.1241", "4748", "0"};
-const char* const DEFAULT_STIFFNESS[17] = {
-    nullptr, "20000", "90000", "450000", "450000", "450000", "500000", "1600", "9000",
-    "60000", "9000",  "9000",  "54800",  "700",    "2900",   "0",      "15"};
+const char* const DEFAULT_STIFFNESS[17] = {nullptr,  "20000", "90000", "450000", "450000", "450000",
+                                           "500000", "1600",  "9000",  "60000",  "9000",   "9000",
+                                           "54800",  "700",   "2900",  "0",      "15"};
 
 // Field i (counted from 1) of a four-column grid of label/entry pairs.
 void attach_field(GtkWidget* table, int i, GtkWidget* label, GtkWidget* entry) {
@@ -34,15 +34,14 @@ void attach_field(GtkWidget* table, int i, GtkWidget* label, GtkWidget* entry) {
     gtk_table_attach_defaults(GTK_TABLE(table), entry, column + 1, column + 2, row, row + 1);
 }
 
-// A frame of sixteen inputs: label_format with i for i = 1..count, then the extra label.
+// A frame of sixteen inputs: label_of(i) for i = 1..count, then the extra label.
 void build_input_frame(const char* title, GtkWidget* box, GtkWidget** entries,
-                       const char* const* defaults, const char* label_format, int count,
+                       const char* const* defaults, std::string (*label_of)(int), int count,
                        const char* last_label) {
     GtkWidget* frame = gtk_frame_new(shell::caption(title));
     GtkWidget* table = shell::new_field_table(4, 8);
     for (int i = 1; i <= 16; ++i) {
-        const std::string text =
-            i <= count ? number_text::format(label_format, i) : std::string(last_label);
+        const std::string text = i <= count ? label_of(i) : std::string(last_label);
         GtkWidget* label = gtk_label_new(text.c_str());
         entries[i] = gtk_entry_new();
         gtk_entry_set_text(GTK_ENTRY(entries[i]), defaults[i]);
@@ -55,14 +54,17 @@ void build_input_frame(const char* title, GtkWidget* box, GtkWidget** entries,
 } // namespace
 
 int build_masses_frame() {
-    build_input_frame("Massen", masses_box, inertia_entry, DEFAULT_INERTIA, "J%d / kgm^2", 16,
-                      "");
+    build_input_frame(
+        "Massen", masses_box, inertia_entry, DEFAULT_INERTIA,
+        [](int i) { return number_text::format("J%d / kgm^2", i); }, 16, "");
     return 0;
 }
 
 int build_stiffness_frame() {
-    build_input_frame("Steifigkeiten", stiffness_box, stiffness_entry, DEFAULT_STIFFNESS,
-                      "ct%d / (Nm/rad)", 15, "Anzahl der Drehmassen");
+    build_input_frame(
+        "Steifigkeiten", stiffness_box, stiffness_entry, DEFAULT_STIFFNESS,
+        [](int i) { return number_text::format("ct%d / (Nm/rad)", i); }, 15,
+        "Anzahl der Drehmassen");
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // The handlers of wolpex: the analysis behind "Rechnen", the mode-shape plot behind
 // "Eigenform zeichnen" and every expose of the plot, and the report behind "Speichern".
-#include "number_text.h"
-#include "report.h"
-#include "wolpex.h"
+#include "shell/number_text.h"
+#include "wolpex/report.h"
+#include "wolpex/wolpex.h"
 
 namespace wolpex {
 

@@ -1,9 +1,9 @@
 // The mode-shape plot, computed as doubles and truncated toward zero at every pixel.
-#include "mode_plot.h"
+#include "wolpex/mode_plot.h"
 
 #include <cmath>
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace wolpex {
 
@@ -47,8 +47,9 @@ ModePlot mode_plot(WorkSet& work, int selected_mode, double frequency, const Plo
         const double a = -y1 / 2.0;
         const double yb = y1 + a;
         for (int i = 2; i <= n; ++i) {
-            drawing.line(h * (i - 1) + offset, a * (work.mode_amplitude[i - 1] / result.mode_norm) + yb,
-                         h * i + offset, a * (work.mode_amplitude[i] / result.mode_norm) + yb);
+            drawing.line(h * (i - 1) + offset,
+                         a * (work.mode_amplitude[i - 1] / result.mode_norm) + yb, h * i + offset,
+                         a * (work.mode_amplitude[i] / result.mode_norm) + yb);
         }
     }
     return result;

@@ -2,8 +2,8 @@
 // the frequency label and the mode shape as a polyline, in pixels of the drawing area.
 #pragma once
 
-#include "chain.h"
-#include "plot_drawing.h"
+#include "shell/plot_drawing.h"
+#include "wolpex/chain.h"
 
 namespace wolpex {
 

@@ -1,20 +1,19 @@
 // The report of wolpex, one formatted write per line of the table; the blanks after each
 // label put the numbers of a block into one column.
-#include "report.h"
+#include "wolpex/report.h"
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace wolpex {
 
-void write_report(std::FILE* file, const double* inertia, const double* stiffness,
-                  int mass_count, const double* freq_hz) {
+void write_report(std::FILE* file, const double* inertia, const double* stiffness, int mass_count,
+                  const double* freq_hz) {
     using number_text::print;
     print(file, "Berechnungsergebnisse von WOLPEX:\n\n\n");
     print(file, "Eingabedaten:\n\n");
     print(file, "Massen:\n");
     for (int i = 1; i <= 16; ++i) {
-        print(file, i < 10 ? "J%d / kgm^2:     %.8lf\n" : "J%d / kgm^2:    %.8lf\n", i,
-              inertia[i]);
+        print(file, i < 10 ? "J%d / kgm^2:     %.8lf\n" : "J%d / kgm^2:    %.8lf\n", i, inertia[i]);
     }
     print(file, "\n");
     print(file, "Steifigkeiten:\n");

@@ -1,5 +1,5 @@
 // What makes the shell wolpex: title, pictures, action bar, wiring and about text.
-#include "wolpex.h"
+#include "wolpex/wolpex.h"
 
 namespace wolpex {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "calculator_shell.h"
-#include "chain.h"
-#include "mode_plot.h"
+#include "shell/calculator_shell.h"
+#include "wolpex/chain.h"
+#include "wolpex/mode_plot.h"
 
 namespace wolpex {
 

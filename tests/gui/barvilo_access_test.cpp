@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "barvilo.h"
-#include "gui_helpers.h"
 #include "accessibility.h"
+#include "barvilo/barvilo.h"
+#include "gui_helpers.h"
 
 namespace {
 

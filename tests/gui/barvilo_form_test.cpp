@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "barvilo.h"
+#include "barvilo/barvilo.h"
+#include "barvilo/report.h"
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "report.h"
 #include "test_files.h"
 
 namespace {

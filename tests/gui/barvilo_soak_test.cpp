@@ -1,7 +1,7 @@
 // 10,000 buckling checks through all four cases in one process.
 #include <gtest/gtest.h>
 
-#include "barvilo.h"
+#include "barvilo/barvilo.h"
 #include "dialog_script.h"
 #include "program_window.h"
 #include "soak.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "accessibility.h"
-#include "quendra.h"
+#include "quendra/quendra.h"
 
 namespace {
 

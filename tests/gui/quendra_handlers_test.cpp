@@ -9,7 +9,7 @@
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "quendra.h"
+#include "quendra/quendra.h"
 #include "test_files.h"
 
 namespace {

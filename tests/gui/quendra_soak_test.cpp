@@ -3,7 +3,7 @@
 
 #include "dialog_script.h"
 #include "program_window.h"
-#include "quendra.h"
+#include "quendra/quendra.h"
 #include "soak.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "calculator_shell.h"
 #include "dialog_script.h"
 #include "gui_helpers.h"
+#include "shell/calculator_shell.h"
 #include "test_files.h"
 
 namespace {
@@ -59,9 +59,13 @@ const shell::ActionRow TEST_ROWS[] = {
      shell::Placement::elsewhere, G_CALLBACK(on_elsewhere)},
 };
 
-const shell::ProgramSettings TEST_PROGRAM = {
-    "Testprogramm", "missing_icon.png", "missing_chooser.png", "Zeile 1\nZeile 2 mit 100 %",
-    TEST_ROWS, {}, build_test_layout};
+const shell::ProgramSettings TEST_PROGRAM = {"Testprogramm",
+                                             "missing_icon.png",
+                                             "missing_chooser.png",
+                                             "Zeile 1\nZeile 2 mit 100 %",
+                                             TEST_ROWS,
+                                             {},
+                                             build_test_layout};
 
 class Shell : public testing::Test {
   protected:
@@ -80,8 +84,8 @@ class Shell : public testing::Test {
     }
 
     // Every dialog of the shell has the main window as parent and goes with it.
-    static void expect_message(const DialogSeen& seen, GtkMessageType type,
-                               const std::string& text, std::vector<DialogButton> buttons) {
+    static void expect_message(const DialogSeen& seen, GtkMessageType type, const std::string& text,
+                               std::vector<DialogButton> buttons) {
         EXPECT_FALSE(seen.is_chooser);
         EXPECT_EQ(seen.type, type);
         EXPECT_EQ(seen.text, text);
@@ -164,8 +168,16 @@ TEST_F(Shell, NumberCheckShowsThePositionOfTheFirstBadByte) {
         const char* text;
         int position;
     };
-    const Case cases[] = {{"-5", 1}, {"1e5", 2}, {"3,5", 2}, {" 7", 1}, {"7 ", 2},
-                          {"\xc3\xa4", 1}, {"1\xc3\xa4", 2}, {"\xc3\xa4\xc3\xb6" "1x", 1}};
+    const Case cases[] = {{"-5", 1},
+                          {"1e5", 2},
+                          {"3,5", 2},
+                          {" 7", 1},
+                          {"7 ", 2},
+                          {"\xc3\xa4", 1},
+                          {"1\xc3\xa4", 2},
+                          {"\xc3\xa4\xc3\xb6"
+                           "1x",
+                           1}};
     for (const Case& c : cases) {
         DialogScript script;
         script.answer(GTK_RESPONSE_OK);
@@ -183,8 +195,11 @@ TEST_F(Shell, NumberCheckShowsThePositionOfTheFirstBadByte) {
 
 TEST_F(Shell, MessageDialogs) {
     DialogScript script;
-    script.answer(GTK_RESPONSE_OK).answer(GTK_RESPONSE_OK).answer(GTK_RESPONSE_OK)
-        .answer(GTK_RESPONSE_OK).answer(GTK_RESPONSE_OK);
+    script.answer(GTK_RESPONSE_OK)
+        .answer(GTK_RESPONSE_OK)
+        .answer(GTK_RESPONSE_OK)
+        .answer(GTK_RESPONSE_OK)
+        .answer(GTK_RESPONSE_OK);
     shell::show_input_error();
     shell::show_input_error(shell::INPUT_ERROR_NOT_A_NUMBER);
     shell::show_input_error(shell::INPUT_ERROR_RANGE_ORDER);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "gui_helpers.h"
-#include "number_text.h"
 #include "accessibility.h"
-#include "wolpex.h"
+#include "gui_helpers.h"
+#include "shell/number_text.h"
+#include "wolpex/wolpex.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "wolpex.h"
+#include "wolpex/wolpex.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ void expect_field(GtkWidget* table, int i, const std::string& label, GtkWidget* 
     EXPECT_EQ(gui_test::label_text(l), label);
     EXPECT_EQ(gui_test::table_cell(entry), (Cell{column + 1, column + 2, row, row + 1})) << label;
     GtkAttachOptions x, y;
-    gtk_container_child_get(GTK_CONTAINER(table), entry, "x-options", &x, "y-options", &y,
-                            nullptr);
+    gtk_container_child_get(GTK_CONTAINER(table), entry, "x-options", &x, "y-options", &y, nullptr);
     EXPECT_EQ(x, GTK_EXPAND | GTK_FILL);
     EXPECT_EQ(y, GTK_EXPAND | GTK_FILL);
 }
@@ -89,13 +88,13 @@ TEST_F(WolpexForm, WindowAndBoxes) {
     }
     EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(stiffness_box)), 0u);
     EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(outer_box)), 0u);
-    for (GtkWidget* box : {masses_box, stiffness_box, input_box, action_box, result_box,
-                           plot_box, content_box, outer_box}) {
+    for (GtkWidget* box : {masses_box, stiffness_box, input_box, action_box, result_box, plot_box,
+                           content_box, outer_box}) {
         EXPECT_FALSE(gtk_box_get_homogeneous(GTK_BOX(box)));
         EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(box)), 0);
     }
-    for (GtkWidget* child : {input_box, action_box, result_box, plot_box, masses_box,
-                             stiffness_box}) {
+    for (GtkWidget* child :
+         {input_box, action_box, result_box, plot_box, masses_box, stiffness_box}) {
         const gui_test::Packing p = gui_test::packing(child);
         EXPECT_FALSE(p.expand);
         EXPECT_FALSE(p.fill);
@@ -128,14 +127,12 @@ TEST_F(WolpexForm, ScrollBarsOnlyWhereTheFormDoesNotFit) {
 }
 
 TEST_F(WolpexForm, MassesAndStiffnessesWithTheExampleChain) {
-    const char* const inertia_defaults[] = {"0.004",  "0.001",   "0.01",   "0.01",
-                                            "0.01",   "0.01",    "0.215",  "0.00028",
-                                            "0.00425", "0.0025", "0.0065", "0.0024",
-                                            "0.00237", "0.1241", "4748",   "0"};
-    const char* const stiffness_defaults[] = {"20000", "90000", "450000", "450000",
-                                              "450000", "500000", "1600", "9000",
-                                              "60000", "9000",  "9000",   "54800",
-                                              "700",   "2900",  "0",      "15"};
+    const char* const inertia_defaults[] = {
+        "0.004",   "0.001",  "0.01",   "0.01",   "0.01",    "0.01",   "0.215", "0.00028",
+        "0.00425", "0.0025", "0.0065", "0.0024", "0.00237", "0.1241", "4748",  "0"};
+    const char* const stiffness_defaults[] = {
+        "20000", "90000", "450000", "450000", "450000", "500000", "1600", "9000",
+        "60000", "9000",  "9000",   "54800",  "700",    "2900",   "0",    "15"};
     GtkWidget* masses = table_of(frame_in(masses_box));
     GtkWidget* springs = table_of(frame_in(stiffness_box));
     expect_field_table(masses, 4, 8);

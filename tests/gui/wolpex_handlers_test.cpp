@@ -8,9 +8,9 @@
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "report.h"
 #include "test_files.h"
-#include "wolpex.h"
+#include "wolpex/report.h"
+#include "wolpex/wolpex.h"
 
 namespace {
 
@@ -95,8 +95,8 @@ TEST_F(Wolpex, MassCounts) {
         const char* text;
         int analysed; // 0: refused with the count message
     };
-    for (const Case c : {Case{"3.9", 3}, Case{"1", 1}, Case{"16.0", 0}, Case{"0", 0},
-                         Case{"17", 0}, Case{"", 0}, Case{"99999999999", 0}}) {
+    for (const Case c : {Case{"3.9", 3}, Case{"1", 1}, Case{"16.0", 0}, Case{"0", 0}, Case{"17", 0},
+                         Case{"", 0}, Case{"99999999999", 0}}) {
         work_set.reset();
         shell::calculation_done = 0;
         for (GtkWidget* entry : frequency_entry) {
@@ -224,8 +224,9 @@ TEST_F(Wolpex, PlotKeepsToTheCompletedAnalysis) {
     DialogScript script;
     script.answer(GTK_RESPONSE_OK);
     gui_test::click(shell::draw_button);
-    EXPECT_EQ(script.texts(), std::vector<std::string>{
-                                  "Falscher Wert bei gewuenschter Eigenform!\nNur 1 bis 15 erlaubt!"});
+    EXPECT_EQ(script.texts(),
+              std::vector<std::string>{
+                  "Falscher Wert bei gewuenschter Eigenform!\nNur 1 bis 15 erlaubt!"});
     set_text(mode_entry, "15");
     gui_test::click(shell::draw_button);
     EXPECT_EQ(work_set->n, 15);
@@ -304,8 +305,7 @@ TEST_F(Wolpex, SaveWritesTheReport) {
         DialogScript script;
         script.answer(GTK_RESPONSE_OK);
         gui_test::click(shell::save_button);
-        EXPECT_EQ(script.texts(),
-                  std::vector<std::string>{"Berechnung noch nicht durchgefuert!"});
+        EXPECT_EQ(script.texts(), std::vector<std::string>{"Berechnung noch nicht durchgefuert!"});
     }
     calculate();
     const std::string path = test_files::scratch_path("wolpex_bericht.txt");

@@ -4,7 +4,7 @@
 #include "dialog_script.h"
 #include "program_window.h"
 #include "soak.h"
-#include "wolpex.h"
+#include "wolpex/wolpex.h"
 
 namespace {
 

@@ -144,9 +144,9 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
         if (GTK_IS_BUTTON(button)) {
             const gchar* label = gtk_button_get_label(GTK_BUTTON(button));
             // The action area lists its buttons last added first.
-            seen.buttons.insert(seen.buttons.begin(), {label != nullptr ? label : "",
-                                    gtk_dialog_get_response_for_widget(GTK_DIALOG(dialog),
-                                                                       button)});
+            seen.buttons.insert(seen.buttons.begin(),
+                                {label != nullptr ? label : "",
+                                 gtk_dialog_get_response_for_widget(GTK_DIALOG(dialog), button)});
         }
     }
     g_list_free(children);

@@ -51,9 +51,9 @@ std::vector<GtkWidget*> children(GtkWidget* container) {
 
 Cell table_cell(GtkWidget* widget) {
     Cell cell{};
-    gtk_container_child_get(GTK_CONTAINER(gtk_widget_get_parent(widget)), widget,
-                            "left-attach", &cell.left, "right-attach", &cell.right,
-                            "top-attach", &cell.top, "bottom-attach", &cell.bottom, nullptr);
+    gtk_container_child_get(GTK_CONTAINER(gtk_widget_get_parent(widget)), widget, "left-attach",
+                            &cell.left, "right-attach", &cell.right, "top-attach", &cell.top,
+                            "bottom-attach", &cell.bottom, nullptr);
     return cell;
 }
 

@@ -2,7 +2,7 @@
 // decimal separator, exactly as the programs start, and GTK's own criticals made fatal.
 #include <gtest/gtest.h>
 
-#include "calculator_shell.h"
+#include "shell/calculator_shell.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         shell::use_c_numeric_locale();
-        g_log_set_always_fatal(static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL |
-                                                           G_LOG_LEVEL_ERROR));
+        g_log_set_always_fatal(
+            static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR));
     }
     return RUN_ALL_TESTS();
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator_shell.h"
 #include "gui_helpers.h"
+#include "shell/calculator_shell.h"
 
 namespace gui_test {
 

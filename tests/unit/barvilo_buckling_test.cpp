@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "buckling.h"
-#include "number_text.h"
+#include "barvilo/buckling.h"
+#include "shell/number_text.h"
 
 namespace {
 

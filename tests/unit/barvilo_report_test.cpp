@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "buckling.h"
-#include "report.h"
+#include "barvilo/buckling.h"
+#include "barvilo/report.h"
 #include "test_files.h"
 
 namespace {

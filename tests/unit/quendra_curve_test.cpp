@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "characteristic_curve.h"
-#include "disc_spring.h"
+#include "quendra/characteristic_curve.h"
+#include "quendra/disc_spring.h"
 
 namespace {
 

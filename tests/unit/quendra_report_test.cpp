@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "disc_spring.h"
-#include "report.h"
+#include "quendra/disc_spring.h"
+#include "quendra/report.h"
 #include "test_files.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "disc_spring.h"
-#include "number_text.h"
+#include "quendra/disc_spring.h"
+#include "shell/number_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "number_text.h"
+#include "shell/number_text.h"
 
 namespace {
 
@@ -29,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{" 7", 1}, CheckCase{"7 ", 2}, CheckCase{"12a4b", 3},
                     // Umlauts are two bytes in UTF-8; positions count bytes.
                     CheckCase{"\xc3\xa4", 1}, CheckCase{"1\xc3\xa4", 2},
-                    CheckCase{"\xc3\xa4\xc3\xb6" "1x", 1}, CheckCase{"12\xc3\xa4", 3},
+                    CheckCase{"\xc3\xa4\xc3\xb6"
+                              "1x",
+                              1},
+                    CheckCase{"12\xc3\xa4", 3},
                     // A byte with the high bit set must not pass as a digit.
                     CheckCase{"5\xb5", 2}, CheckCase{"\t", 1}, CheckCase{"1\n", 2}));
 
@@ -44,9 +47,9 @@ struct RealCase {
 };
 
 TEST(Conversion, RealsReadTheLongestLeadingNumber) {
-    const RealCase cases[] = {{"", 0.0},        {".", 0.0},         {"1.2.3", 1.2},
-                              {"15.9", 15.9},   {"0.00028", 0.00028}, {"4748", 4748.0},
-                              {"..5", 0.0},     {".5", 0.5},        {"007", 7.0}};
+    const RealCase cases[] = {{"", 0.0},      {".", 0.0},           {"1.2.3", 1.2},
+                              {"15.9", 15.9}, {"0.00028", 0.00028}, {"4748", 4748.0},
+                              {"..5", 0.0},   {".5", 0.5},          {"007", 7.0}};
     for (const RealCase& c : cases) {
         EXPECT_EQ(number_text::to_real(c.text), c.value) << "text \"" << c.text << "\"";
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "chain.h"
-#include "number_text.h"
+#include "shell/number_text.h"
+#include "wolpex/chain.h"
 
 extern "C" void dstev_(const char* jobz, const int* n, double* d, double* e, double* z,
                        const int* ldz, double* work, int* info);
@@ -26,7 +26,7 @@ struct Chain {
 };
 
 Chain example_chain() {
-    const double j[] = {0.004,  0.001,   0.01,    0.01,   0.01,    0.01,   0.215, 0.00028,
+    const double j[] = {0.004,   0.001,  0.01,   0.01,   0.01,    0.01,   0.215, 0.00028,
                         0.00425, 0.0025, 0.0065, 0.0024, 0.00237, 0.1241, 4748,  0};
     const double ct[] = {20000, 90000, 450000, 450000, 450000, 500000, 1600, 9000,
                          60000, 9000,  9000,   54800,  700,    2900,   0,    15};

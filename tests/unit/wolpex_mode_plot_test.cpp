@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "chain.h"
-#include "mode_plot.h"
+#include "wolpex/chain.h"
+#include "wolpex/mode_plot.h"
 #include "wolpex_example_chain.h"
 
 namespace {
@@ -21,8 +21,7 @@ struct Analysed {
 Analysed example(int n) {
     Analysed a(n);
     wolpex_example::fill(a.inertia, a.stiffness);
-    EXPECT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome,
-              wolpex::Outcome::completed);
+    EXPECT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
     return a;
 }
 
@@ -38,15 +37,15 @@ TEST(ModePlot, ExampleChainModeTwoInPixels) {
     const std::vector<Line> lines = p.drawing.lines();
     ASSERT_EQ(lines.size(), 1u + 15u + 14u);
     EXPECT_EQ(lines[0], (Line{2, 150, 1198, 150}));
-    const int mass_x[] = {0, 85, 171, 256, 342, 427, 513, 599, 684, 770, 855, 941, 1026, 1112, 1198};
+    const int mass_x[] = {0,   85,  171, 256, 342,  427,  513, 599,
+                          684, 770, 855, 941, 1026, 1112, 1198};
     for (int i = 0; i < 15; ++i) {
         EXPECT_EQ(lines[1 + i], (Line{mass_x[i], 2, mass_x[i], 298})) << "mass " << i + 1;
     }
     const std::vector<Line> expected_shape = {
-        {0, 102, 85, 102},     {85, 102, 171, 102},    {171, 102, 256, 102},
-        {256, 102, 342, 102},  {342, 102, 427, 102},   {427, 102, 513, 102},
-        {513, 102, 599, 112},  {599, 112, 684, 114},   {684, 114, 770, 114},
-        {770, 114, 855, 116},  {855, 116, 941, 118},   {941, 118, 1026, 118},
+        {0, 102, 85, 102},      {85, 102, 171, 102},   {171, 102, 256, 102}, {256, 102, 342, 102},
+        {342, 102, 427, 102},   {427, 102, 513, 102},  {513, 102, 599, 112}, {599, 112, 684, 114},
+        {684, 114, 770, 114},   {770, 114, 855, 116},  {855, 116, 941, 118}, {941, 118, 1026, 118},
         {1026, 118, 1112, 142}, {1112, 142, 1198, 149}};
     EXPECT_EQ(mode_lines(p.drawing, 15), expected_shape);
 
@@ -76,8 +75,7 @@ TEST(ModePlot, TwoMasses) {
     Analysed a(2);
     a.inertia[1] = a.inertia[2] = 1.0;
     a.stiffness[1] = 1.0;
-    ASSERT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome,
-              wolpex::Outcome::completed);
+    ASSERT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
     const wolpex::ModePlot p = wolpex::mode_plot(a.work, 2, 0.22508, {});
     const std::vector<Line> lines = p.drawing.lines();
     ASSERT_EQ(lines.size(), 4u);
@@ -98,8 +96,7 @@ TEST(ModePlot, TwoMasses) {
 TEST(ModePlot, OneMassDrawsTheZeroLineAndTheLabelOnly) {
     Analysed a(1);
     a.inertia[1] = 2.0;
-    ASSERT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome,
-              wolpex::Outcome::completed);
+    ASSERT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
     const wolpex::ModePlot p = wolpex::mode_plot(a.work, 1, 0.0, {});
     ASSERT_EQ(p.drawing.items.size(), 2u);
     EXPECT_EQ(p.drawing.lines(), (std::vector<Line>{{2, 150, 1198, 150}}));

@@ -1,9 +1,9 @@
 // The report of wolpex, byte for byte.
 #include <gtest/gtest.h>
 
-#include "chain.h"
-#include "report.h"
 #include "test_files.h"
+#include "wolpex/chain.h"
+#include "wolpex/report.h"
 #include "wolpex_example_chain.h"
 
 namespace {
