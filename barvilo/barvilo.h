@@ -29,20 +29,32 @@ extern GtkWidget *main_vbox, *input_box, *geometry_row, *case_row, *action_box, 
 // The selected case: 0 until the first case click or calculation, then 880..883.
 extern int buckling_case;
 
-// Numbers of the latest calculation. input_text borrows the entries' texts.
-extern const char* input_text[INPUT_COUNT];
+// Numbers of the latest calculation. input_text holds copies of the texts read.
+extern std::string input_text[INPUT_COUNT];
 extern double input_value[INPUT_COUNT];
-extern double force, length_l1, area, area_moment, modulus, yield_strength, safety;
-extern double free_length, gyration_radius, slenderness, limit_slenderness, compressive_stress,
-    allowed_stress, allowed_force;
+// The member and its results, each value also under its own name.
+extern Member member;
+extern double &force, &length_l1, &area, &area_moment, &modulus, &yield_strength, &safety;
+extern BucklingResults results;
+extern double &free_length, &gyration_radius, &slenderness, &limit_slenderness, &compressive_stress,
+    &allowed_stress, &allowed_force;
 extern double result_value[RESULT_COUNT];
 extern std::string output_text;
+// The verdict of the latest completed calculation (VERDICT_UNKNOWN before the first one); the
+// verdict label shows it and the report prints it.
+extern const char* verdict;
 
 // Form builders.
 int build_layout();
 int build_input_frame();
 int build_case_frame();
 int build_results_frame();
+// Sets every entry back to its text at start and selects case 1 (a case click may run).
+void reset_entries();
+
+// The form and the numbers as after start: the example member, case 1, no results, the
+// verdict "Knickung?", no case recorded.
+void reset_to_start();
 
 // Signal handlers.
 int on_case_toggled(GtkWidget* widget, gpointer data);

@@ -14,7 +14,7 @@ std::array<double, RESULT_COUNT> BucklingResults::in_display_order() const {
             compressive_stress, allowed_stress,  allowed_force};
 }
 
-Member member_from_inputs(const double input_value[INPUT_COUNT]) {
+Member member_from_inputs(std::span<const double, INPUT_COUNT> input_value) {
     return {input_value[0], input_value[1], input_value[2], input_value[3],
             input_value[4], input_value[5], input_value[6]};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace barvilo {
@@ -51,7 +52,7 @@ struct BucklingResults {
 };
 
 // The member from the seven converted inputs F, L1, A, I, E, Re, S.
-Member member_from_inputs(const double input_value[INPUT_COUNT]);
+Member member_from_inputs(std::span<const double, INPUT_COUNT> input_value);
 
 // The free buckling length of a member of length L1 in the given case. A code that is no
 // case gives NaN, so that it shows in every result that depends on it.

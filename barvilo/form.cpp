@@ -14,22 +14,26 @@ GtkWidget *main_vbox, *input_box, *geometry_row, *case_row, *action_box, *result
 
 namespace {
 
-// The inputs in the order in which they are read: F, L1, A, I, E, Re, S.
-const char* const INPUT_LABELS[INPUT_COUNT] = {
-    "Kraft F / N",          "Knicklaenge L1 / mm",
-    "Flaeche A / mm^2",     "Flaechentraegheitsmoment I / mm^4",
-    "E-Modul E / (N/mm^2)", "Streckgrenze Re / (N/mm^2)",
-    "Sicherheit / 1",
+// The inputs in the order in which they are read: F, L1, A, I, E, Re, S; F, L1, A down the
+// left, I, E, Re down the right, S alone in the last row. The example member is a round steel
+// bar of 10 mm diameter, 229 mm long.
+const shell::Field INPUT_FIELDS[INPUT_COUNT] = {
+    {"Kraft F / N", "3500", 1, 0},
+    {"Knicklaenge L1 / mm", "229", 1, 1},
+    {"Flaeche A / mm^2", "78.54", 1, 2},
+    {"Flaechentraegheitsmoment I / mm^4", "490.87", 3, 0},
+    {"E-Modul E / (N/mm^2)", "206000", 3, 1},
+    {"Streckgrenze Re / (N/mm^2)", "500", 3, 2},
+    {"Sicherheit / 1", "7", 1, 3},
 };
-// The example member: a round steel bar of 10 mm diameter, 229 mm long.
-const char* const INPUT_DEFAULTS[INPUT_COUNT] = {"3500",   "229", "78.54", "490.87",
-                                                 "206000", "500", "7"};
 
-const char* const RESULT_LABELS[RESULT_COUNT + 1] = {
-    "freie Knicklaenge / mm",   "Traegheitsradius / mm",
-    "Schlankheitsgrad / 1",     "Grenzschlankheitsgrad / 1",
-    "Druckspannung / (N/mm^2)", "zul. Druckspannung / (N/mm^2)",
-    "zul. Maximalkraft / N",    VERDICT_UNKNOWN,
+// The results in display order, empty until the first calculation: 0-3 down the left, 4-6
+// down the right; the verdict stands under them.
+const shell::Field RESULT_FIELDS[RESULT_COUNT] = {
+    {"freie Knicklaenge / mm", "", 1, 0},   {"Traegheitsradius / mm", "", 1, 1},
+    {"Schlankheitsgrad / 1", "", 1, 2},     {"Grenzschlankheitsgrad / 1", "", 1, 3},
+    {"Druckspannung / (N/mm^2)", "", 3, 0}, {"zul. Druckspannung / (N/mm^2)", "", 3, 1},
+    {"zul. Maximalkraft / N", "", 3, 2},
 };
 
 const char* const CASE_LABELS[4] = {
@@ -55,32 +59,12 @@ void attach(GtkWidget* table, GtkWidget* child, guint column, guint row, guint s
     gtk_table_attach_defaults(GTK_TABLE(table), child, column, column + span, row, row + 1);
 }
 
-// A label with its entry right of it: column pair 0 is columns 0-1, pair 1 columns 2-3. The
-// label also names the entry.
-void attach_field(GtkWidget* table, GtkWidget* label, GtkWidget* entry, guint column_pair,
-                  guint row) {
-    shell::name_by_label(label, entry);
-    attach(table, label, 2 * column_pair, row);
-    attach(table, entry, 2 * column_pair + 1, row);
-}
-
 } // namespace
 
 int build_input_frame() {
     GtkWidget* frame = gtk_frame_new(shell::caption("Geometrie"));
-    GtkWidget* labels[INPUT_COUNT];
-    for (int k = 0; k < INPUT_COUNT; ++k) {
-        labels[k] = gtk_label_new(INPUT_LABELS[k]);
-        input_entry[k] = gtk_entry_new();
-        gtk_entry_set_text(GTK_ENTRY(input_entry[k]), INPUT_DEFAULTS[k]);
-    }
-    // F, L1, A down the left; I, E, Re down the right; S alone in the last row.
     GtkWidget* table = shell::new_field_table(4, 4);
-    const guint pair[INPUT_COUNT] = {0, 0, 0, 1, 1, 1, 0};
-    const guint row[INPUT_COUNT] = {0, 1, 2, 0, 1, 2, 3};
-    for (int k = 0; k < INPUT_COUNT; ++k) {
-        attach_field(table, labels[k], input_entry[k], pair[k], row[k]);
-    }
+    shell::attach_fields(table, INPUT_FIELDS, input_entry, true);
     shell::pack(geometry_row, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
     return 0;
@@ -116,34 +100,27 @@ int build_case_frame() {
 
 int build_results_frame() {
     GtkWidget* frame = gtk_frame_new(shell::caption("Ergebnisse"));
-    for (int k = 0; k <= RESULT_COUNT; ++k) {
-        result_label[k] = gtk_label_new(RESULT_LABELS[k]);
-        if (k < RESULT_COUNT) {
-            result_entry[k] = gtk_entry_new();
-            gtk_entry_set_text(GTK_ENTRY(result_entry[k]), "");
-            gtk_editable_set_editable(GTK_EDITABLE(result_entry[k]), FALSE);
-        }
-    }
-    // Results 0-3 down the left, 4-6 down the right, the verdict under them over both
-    // columns of the right pair.
     GtkWidget* table = shell::new_field_table(4, 4);
-    for (int k = 0; k < RESULT_COUNT; ++k) {
-        attach_field(table, result_label[k], result_entry[k], k < 4 ? 0 : 1, k < 4 ? k : k - 4);
-    }
+    shell::attach_fields(table, RESULT_FIELDS, result_entry, false,
+                         std::span(result_label).first<RESULT_COUNT>());
+    // The verdict over both columns of the right pair, under the results.
+    verdict_label = gtk_label_new(VERDICT_UNKNOWN);
     attach(table, verdict_label, 2, 3, 2);
     shell::pack(result_box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
     return 0;
 }
 
+void reset_entries() {
+    shell::reset_field_texts(input_entry, INPUT_FIELDS);
+    shell::reset_field_texts(result_entry, RESULT_FIELDS);
+    gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(case_buttons[0]), TRUE);
+}
+
 int build_layout() {
     GtkWidget* input_frame = gtk_frame_new(shell::caption("Eingabedaten"));
-    geometry_row = gtk_hbox_new(FALSE, 0);
-    case_row = gtk_hbox_new(FALSE, 0);
-    input_box = gtk_vbox_new(FALSE, 0);
-    action_box = gtk_vbox_new(FALSE, 0);
-    result_box = gtk_vbox_new(FALSE, 0);
-    main_vbox = gtk_vbox_new(FALSE, 0);
+    shell::new_hboxes({&geometry_row, &case_row});
+    shell::new_vboxes({&input_box, &action_box, &result_box, &main_vbox});
 
     build_input_frame();
     build_case_frame();
@@ -151,17 +128,14 @@ int build_layout() {
     build_results_frame();
     shell::connect_signals();
 
-    for (GtkWidget* box : {main_vbox, action_box, result_box}) {
-        gtk_container_set_border_width(GTK_CONTAINER(box), 5);
-    }
+    shell::set_border_width({main_vbox, action_box, result_box}, 5);
     shell::pack(input_box, geometry_row);
     shell::pack(input_box, case_row);
     shell::pack(main_vbox, input_frame);
     gtk_container_add(GTK_CONTAINER(input_frame), input_box);
     shell::pack(main_vbox, action_box);
     shell::pack(main_vbox, result_box);
-    gtk_container_add(GTK_CONTAINER(shell::main_window), main_vbox);
-    gtk_widget_show_all(shell::main_window);
+    shell::show_form(main_vbox);
     return 0;
 }
 

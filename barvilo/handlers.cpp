@@ -1,30 +1,59 @@
 // The handlers of barvilo: the choice of the buckling case, the check behind "Rechnen" and
 // the report behind "Speichern".
+#include <algorithm>
+
 #include "barvilo/barvilo.h"
 #include "barvilo/report.h"
-
-#include <algorithm>
 
 namespace barvilo {
 
 int buckling_case;
-const char* input_text[INPUT_COUNT];
+std::string input_text[INPUT_COUNT];
 double input_value[INPUT_COUNT];
-double force, length_l1, area, area_moment, modulus, yield_strength, safety;
-double free_length, gyration_radius, slenderness, limit_slenderness, compressive_stress,
-    allowed_stress, allowed_force;
+Member member;
+double& force = member.force;
+double& length_l1 = member.length_l1;
+double& area = member.area;
+double& area_moment = member.area_moment;
+double& modulus = member.modulus;
+double& yield_strength = member.yield_strength;
+double& safety = member.safety;
+BucklingResults results;
+double& free_length = results.free_length;
+double& gyration_radius = results.gyration_radius;
+double& slenderness = results.slenderness;
+double& limit_slenderness = results.limit_slenderness;
+double& compressive_stress = results.compressive_stress;
+double& allowed_stress = results.allowed_stress;
+double& allowed_force = results.allowed_force;
 double result_value[RESULT_COUNT];
 std::string output_text;
+const char* verdict = VERDICT_UNKNOWN;
 
 namespace {
 
 // The report of the latest calculation: the stored numbers, not the entries' texts.
 void write_current_report(std::FILE* file) {
-    write_report(file, input_value, buckling_case, result_value,
-                 gtk_label_get_text(GTK_LABEL(verdict_label)));
+    write_report(file, input_value, buckling_case, result_value, verdict);
 }
 
+void show_verdict() { gtk_label_set_text(GTK_LABEL(verdict_label), verdict); }
+
 } // namespace
+
+void reset_to_start() {
+    reset_entries();
+    buckling_case = 0;
+    std::ranges::fill(input_text, std::string());
+    std::ranges::fill(input_value, 0.0);
+    std::ranges::fill(result_value, 0.0);
+    member = {};
+    results = {};
+    output_text.clear();
+    verdict = VERDICT_UNKNOWN;
+    show_verdict();
+    shell::calculation_done = 0;
+}
 
 // GTK has already moved the selection when "clicked" arrives, and it also sends "clicked"
 // to the button that lost it; each run records the button that is active now.
@@ -45,32 +74,15 @@ int on_calculate(GtkWidget*, gpointer) {
     on_case_toggled(nullptr, nullptr);
     // Set before reading: a rejected input leaves the calculation counted as started.
     shell::calculation_done = 1;
-    for (int k = 0; k < INPUT_COUNT; ++k) {
-        if (!shell::read_real_field(input_entry[k], input_text[k], input_value[k])) {
-            return -1;
-        }
+    if (!shell::read_real_fields(input_entry, input_text, input_value)) {
+        return -1;
     }
-    force = input_value[0];
-    length_l1 = input_value[1];
-    area = input_value[2];
-    area_moment = input_value[3];
-    modulus = input_value[4];
-    yield_strength = input_value[5];
-    safety = input_value[6];
+    member = member_from_inputs(input_value);
+    results = check_buckling(member, buckling_case);
+    std::ranges::copy(results.in_display_order(), result_value);
 
-    const BucklingResults results = check_buckling(
-        {force, length_l1, area, area_moment, modulus, yield_strength, safety}, buckling_case);
-    free_length = results.free_length;
-    gyration_radius = results.gyration_radius;
-    slenderness = results.slenderness;
-    limit_slenderness = results.limit_slenderness;
-    compressive_stress = results.compressive_stress;
-    allowed_stress = results.allowed_stress;
-    allowed_force = results.allowed_force;
-    const auto in_order = results.in_display_order();
-    std::copy(in_order.begin(), in_order.end(), result_value);
-
-    gtk_label_set_text(GTK_LABEL(verdict_label), verdict_text(limit_slenderness, slenderness));
+    verdict = verdict_text(limit_slenderness, slenderness);
+    show_verdict();
     for (int k = 0; k < RESULT_COUNT; ++k) {
         output_text = result_text(result_value[k]);
         gtk_entry_set_text(GTK_ENTRY(result_entry[k]), output_text.c_str());

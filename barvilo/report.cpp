@@ -7,8 +7,9 @@
 
 namespace barvilo {
 
-void write_report(std::FILE* file, const double input_value[INPUT_COUNT], int buckling_case,
-                  const double result_value[RESULT_COUNT], const char* verdict) {
+void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
+                  int buckling_case, std::span<const double, RESULT_COUNT> result_value,
+                  const char* verdict) {
     using number_text::print;
     print(file, "Ergebnisse der Berechnung:\n\n\n");
     print(file, "Eingabedaten:\n\n");

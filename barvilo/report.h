@@ -12,7 +12,8 @@ namespace barvilo {
 // whose code equals buckling_case (none for another code), the seven results in display
 // order and the verdict text. Values start in column 42 and are printed with "%7.5lf" in
 // the "C" numeric locale. Write errors are left to the caller's stream checks.
-void write_report(std::FILE* file, const double input_value[INPUT_COUNT], int buckling_case,
-                  const double result_value[RESULT_COUNT], const char* verdict);
+void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
+                  int buckling_case, std::span<const double, RESULT_COUNT> result_value,
+                  const char* verdict);
 
 } // namespace barvilo

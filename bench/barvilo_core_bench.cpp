@@ -33,7 +33,7 @@ void report(benchmark::State& state) {
     std::FILE* file = fmemopen(buffer, sizeof buffer, "w");
     for (auto _ : state) {
         std::rewind(file);
-        barvilo::write_report(file, INPUT, barvilo::BUCKLING_CASE_2, in_order.data(), verdict);
+        barvilo::write_report(file, INPUT, barvilo::BUCKLING_CASE_2, in_order, verdict);
         std::fflush(file);
     }
     state.counters["bytes"] = static_cast<double>(std::ftell(file));

@@ -27,7 +27,8 @@ const Chain16 chain;
 // The whole analysis as "Rechnen" runs it: work set, matrices, imtql2, frequencies.
 void analysis(benchmark::State& state) {
     for (auto _ : state) {
-        wolpex::WorkSet work(16);
+        const auto made = wolpex::WorkSet::make(16);
+        wolpex::WorkSet& work = *made;
         wolpex::analyse(work, chain.inertia, chain.stiffness);
         benchmark::DoNotOptimize(work.freq_work.data());
     }
@@ -39,7 +40,8 @@ struct Tridiagonal {
 };
 
 Tridiagonal prepared() {
-    wolpex::WorkSet work(16);
+    const auto made = wolpex::WorkSet::make(16);
+    wolpex::WorkSet& work = *made;
     wolpex::build_matrices(work, chain.inertia, chain.stiffness);
     return {work.eigenvalues, work.offdiag, work.eigenvectors};
 }

@@ -14,8 +14,7 @@ namespace {
 const double INPUT[quendra::INPUT_COUNT] = {100, 206000, 50, 0.3, 1, 1, 1};
 
 quendra::SpringCalculation example() {
-    return quendra::calculate_spring(INPUT[0], INPUT[1], INPUT[2], INPUT[3], INPUT[4], INPUT[5],
-                                     INPUT[6]);
+    return quendra::calculate_spring(quendra::spring_from_inputs(INPUT));
 }
 
 void spring(benchmark::State& state) {
@@ -27,10 +26,8 @@ BENCHMARK(spring);
 
 // Grid and curve over the form's range 0 to 1 mm on the program's area of 800 x 300 pixels.
 void curve(benchmark::State& state) {
-    const quendra::SpringCalculation c = example();
-    const quendra::CurveSpring spring{INPUT[quendra::INPUT_THICKNESS],
-                                      INPUT[quendra::INPUT_CONE_HEIGHT],
-                                      INPUT[quendra::INPUT_OUTER_DIAMETER], c.modulus_factor, c.k1};
+    const quendra::CurveSpring spring =
+        quendra::curve_spring(quendra::spring_from_inputs(INPUT), example());
     const quendra::PlotGeometry geometry{800, 300, 2};
     for (auto _ : state) {
         const plot::Drawing drawing = quendra::characteristic_curve(spring, 0.0, 1.0, geometry);
@@ -46,7 +43,7 @@ void report(benchmark::State& state) {
     std::FILE* file = fmemopen(buffer, sizeof buffer, "w");
     for (auto _ : state) {
         std::rewind(file);
-        quendra::write_report(file, INPUT, c.result_value.data());
+        quendra::write_report(file, INPUT, c.result_value);
         std::fflush(file);
     }
     state.counters["bytes"] = static_cast<double>(std::ftell(file));

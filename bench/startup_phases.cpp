@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     if (settings != nullptr) {
         std::vector<const char*> files{settings->icon_file};
         for (const shell::ActionRow& row : settings->action_rows) {
-            files.push_back(row.image_file);
+            files.push_back(row.image_file.c_str());
         }
         for (const char* file : files) {
             GdkPixbuf* picture = gdk_pixbuf_new_from_file(file, nullptr);

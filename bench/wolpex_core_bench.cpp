@@ -18,7 +18,8 @@ const double STIFFNESS[17] = {0,     20000, 90000, 450000, 450000, 450000, 50000
 
 void analysis(benchmark::State& state) {
     for (auto _ : state) {
-        wolpex::WorkSet work(16);
+        const auto made = wolpex::WorkSet::make(16);
+        wolpex::WorkSet& work = *made;
         wolpex::analyse(work, INERTIA, STIFFNESS);
         benchmark::DoNotOptimize(work.freq_work.data());
     }
@@ -27,7 +28,8 @@ BENCHMARK(analysis);
 
 // The lines and texts of mode 16 on the program's plot of 1200 x 300 pixels.
 void mode_plot_16(benchmark::State& state) {
-    wolpex::WorkSet work(16);
+    const auto made = wolpex::WorkSet::make(16);
+    wolpex::WorkSet& work = *made;
     wolpex::analyse(work, INERTIA, STIFFNESS);
     const wolpex::PlotSize size{1200, 300, 2};
     for (auto _ : state) {
@@ -39,7 +41,8 @@ BENCHMARK(mode_plot_16);
 
 // The report of 62 lines into a stream in memory, rewound for every copy.
 void report(benchmark::State& state) {
-    wolpex::WorkSet work(16);
+    const auto made = wolpex::WorkSet::make(16);
+    wolpex::WorkSet& work = *made;
     wolpex::analyse(work, INERTIA, STIFFNESS);
     double freq_hz[17] = {};
     for (int i = 1; i <= 16; ++i) {

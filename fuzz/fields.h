@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,16 @@ inline std::vector<std::string> split_fields(const uint8_t* data, size_t size, s
     return fields;
 }
 
-// Reads fields as a calculation does: each text through the number check, then converted;
-// false at the first text the check refuses.
+// Reads fields as a calculation does, with the shell's reader: false at the first text the
+// number check refuses.
 inline bool read_fields(const std::vector<std::string>& fields, size_t first, size_t count,
                         double* values) {
     for (size_t i = 0; i < count; ++i) {
-        const char* text = fields[first + i].c_str();
-        if (number_text::first_bad_position(text) != 0) {
+        const std::optional<double> value = number_text::read_real(fields[first + i].c_str());
+        if (!value) {
             return false;
         }
-        values[i] = number_text::to_real(text);
+        values[i] = *value;
     }
     return true;
 }

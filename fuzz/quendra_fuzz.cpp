@@ -13,16 +13,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::read_fields(fields, 0, 7, input)) {
         return 0;
     }
-    const quendra::SpringCalculation c = quendra::calculate_spring(
-        input[0], input[1], input[2], input[3], input[4], input[5], input[6]);
+    const quendra::Spring spring = quendra::spring_from_inputs(input);
+    const quendra::SpringCalculation c = quendra::calculate_spring(spring);
     for (double value : c.result_value) {
         quendra::result_text(value);
     }
     double range[2] = {};
     if (fuzz::read_fields(fields, 7, 2, range) && range[0] < range[1]) {
-        const quendra::CurveSpring spring{input[4], input[5], input[0], c.modulus_factor, c.k1};
-        const plot::Drawing drawing =
-            quendra::characteristic_curve(spring, range[0], range[1], {800, 300, 2});
+        const plot::Drawing drawing = quendra::characteristic_curve(
+            quendra::curve_spring(spring, c), range[0], range[1], {800, 300, 2});
         // Every line handed to GDK lies within the X protocol's coordinate range.
         for (const plot::Line& l : drawing.lines()) {
             for (int v : {l.x1, l.y1, l.x2, l.y2}) {
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    fuzz::report_size(
-        [&](std::FILE* f) { quendra::write_report(f, input, c.result_value.data()); });
+    fuzz::report_size([&](std::FILE* f) { quendra::write_report(f, input, c.result_value); });
     return 0;
 }

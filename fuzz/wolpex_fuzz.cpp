@@ -1,6 +1,7 @@
 // wolpex from the raw field texts: 16 inertias, 15 stiffnesses, the mass count and the mode,
 // through the analysis, every mode's plot and the report.
 #include <cstdint>
+#include <memory>
 
 #include "fields.h"
 #include "wolpex/chain.h"
@@ -17,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const int mass_count = wolpex::truncate_count(stiffness[16]);
     double freq_hz[17] = {};
-    if (wolpex::count_allowed(mass_count)) {
-        wolpex::WorkSet work(mass_count);
-        if (wolpex::analyse(work, inertia, stiffness).outcome == wolpex::Outcome::completed) {
-            for (int i = 1; i <= mass_count; ++i) {
-                freq_hz[i] = work.freq_work[i];
-            }
-            for (int mode = 1; mode <= mass_count; ++mode) {
-                wolpex::mode_plot(work, mode, freq_hz[mode], {});
-            }
+    const std::unique_ptr<wolpex::WorkSet> work = wolpex::WorkSet::make(mass_count);
+    if (work != nullptr &&
+        wolpex::analyse(*work, inertia, stiffness).outcome == wolpex::Outcome::completed) {
+        for (int i = 1; i <= mass_count; ++i) {
+            freq_hz[i] = work->freq_work[i];
+        }
+        // Every mode, and the modes just outside the chain, which draw nothing.
+        for (int mode = 0; mode <= mass_count + 1; ++mode) {
+            wolpex::mode_plot(*work, mode, freq_hz[mode <= 16 ? mode : 0], {});
         }
     }
     fuzz::report_size(

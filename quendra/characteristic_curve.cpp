@@ -70,8 +70,7 @@ plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start, do
     double f_min = 1e100;
     for (int i = 0; i <= CURVE_SEGMENTS; ++i) {
         s[i] = i * step + s_start;
-        force[i] = spring_force(spring.thickness, spring.cone_height, spring.outer_diameter,
-                                spring.modulus_factor, spring.k1, s[i]);
+        force[i] = spring_force(spring, s[i]);
         if (f_max < force[i]) {
             f_max = force[i];
         }

@@ -3,18 +3,10 @@
 // Pure C++ without GTK; the form hands the result to GDK.
 #pragma once
 
+#include "quendra/disc_spring.h"
 #include "shell/plot_drawing.h"
 
 namespace quendra {
-
-// The stored spring that the curve samples: the values of the last complete calculation.
-struct CurveSpring {
-    double thickness;
-    double cone_height;
-    double outer_diameter;
-    double modulus_factor;
-    double k1;
-};
 
 // The size of the drawing and the margin of the curve inside it, in pixels.
 struct PlotGeometry {

@@ -8,27 +8,36 @@
 
 namespace quendra {
 
-double spring_force(double thickness, double cone_height, double outer_diameter,
-                    double modulus_factor, double k1, double deflection) {
-    const double t = thickness;
-    const double h0 = cone_height;
-    const double De = outer_diameter;
-    const double M = modulus_factor;
+Spring spring_from_inputs(std::span<const double, INPUT_COUNT> input_value) {
+    return {input_value[INPUT_OUTER_DIAMETER], input_value[INPUT_YOUNGS_MODULUS],
+            input_value[INPUT_INNER_DIAMETER], input_value[INPUT_POISSON_RATIO],
+            input_value[INPUT_THICKNESS],      input_value[INPUT_CONE_HEIGHT],
+            input_value[INPUT_DEFLECTION]};
+}
+
+CurveSpring curve_spring(const Spring& spring, const SpringCalculation& calculation) {
+    return {spring.thickness, spring.cone_height, spring.outer_diameter, calculation.modulus_factor,
+            calculation.k1};
+}
+
+double spring_force(const CurveSpring& spring, double deflection) {
+    const double t = spring.thickness;
+    const double h0 = spring.cone_height;
+    const double De = spring.outer_diameter;
+    const double M = spring.modulus_factor;
     const double s = deflection;
-    return ((std::pow(t, 4.0) * M) / (k1 * De * De)) * s / t *
+    return ((std::pow(t, 4.0) * M) / (spring.k1 * De * De)) * s / t *
            ((h0 / t - s / t) * (h0 / t - s / (2.0 * t)) + 1.0);
 }
 
-SpringCalculation calculate_spring(double outer_diameter, double youngs_modulus,
-                                   double inner_diameter, double poisson_ratio, double thickness,
-                                   double cone_height, double deflection) {
-    const double De = outer_diameter;
-    const double E = youngs_modulus;
-    const double Di = inner_diameter;
-    const double nu = poisson_ratio;
-    const double t = thickness;
-    const double h0 = cone_height;
-    const double s = deflection;
+SpringCalculation calculate_spring(const Spring& spring) {
+    const double De = spring.outer_diameter;
+    const double E = spring.youngs_modulus;
+    const double Di = spring.inner_diameter;
+    const double nu = spring.poisson_ratio;
+    const double t = spring.thickness;
+    const double h0 = spring.cone_height;
+    const double s = spring.deflection;
     const double pi = SPRING_PI;
 
     SpringCalculation c{};
@@ -44,7 +53,7 @@ SpringCalculation calculate_spring(double outer_diameter, double youngs_modulus,
     c.k2 = K2;
     c.k3 = K3;
 
-    const double F = spring_force(t, h0, De, M, K1, s);
+    const double F = spring_force({t, h0, De, M, K1}, s);
     const double W = (((M / 2.0) * std::pow(t, 5.0)) / (K1 * De * De)) * std::pow(s / t, 2.0) *
                      (std::pow(h0 / t - s / (2.0 * t), 2.0) + 1.0);
     // The common factor of the stresses; with s = 0 it is a negative zero, which shows as

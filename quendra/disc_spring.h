@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace quendra {
@@ -30,6 +31,20 @@ inline constexpr int RESULT_STRESS_OM = 4; // N/mm^2
 inline constexpr int RESULT_STRESS_3 = 5;  // N/mm^2
 inline constexpr int RESULT_COUNT = 6;
 
+// One disc spring as entered, in the order of the form.
+struct Spring {
+    double outer_diameter; // De / mm
+    double youngs_modulus; // E / (N/mm^2)
+    double inner_diameter; // Di / mm
+    double poisson_ratio;  // nu / 1
+    double thickness;      // t / mm
+    double cone_height;    // h0 / mm
+    double deflection;     // s / mm
+};
+
+// The spring from the seven converted inputs, in the order of the form.
+Spring spring_from_inputs(std::span<const double, INPUT_COUNT> input_value);
+
 // What one calculation leaves behind: the intermediate values that the plot reads and the
 // six results in result order. Negative stresses are compressive.
 struct SpringCalculation {
@@ -39,16 +54,25 @@ struct SpringCalculation {
     std::array<double, RESULT_COUNT> result_value;
 };
 
-// The force of a spring at the deflection s. The grouping fixes the last digits and is the
-// same in the calculation and in the plot.
-double spring_force(double thickness, double cone_height, double outer_diameter,
-                    double modulus_factor, double k1, double deflection);
+// What the force of a calculated spring depends on: the values the characteristic samples.
+struct CurveSpring {
+    double thickness;      // t / mm
+    double cone_height;    // h0 / mm
+    double outer_diameter; // De / mm
+    double modulus_factor; // M / (N/mm^2)
+    double k1;
+};
+
+// The values of a calculated spring that its characteristic samples.
+CurveSpring curve_spring(const Spring& spring, const SpringCalculation& calculation);
+
+// The force in N of a spring at the deflection s in mm. The grouping fixes the last digits and
+// is the same in the calculation and in the plot.
+double spring_force(const CurveSpring& spring, double deflection);
 
 // The whole calculation of one spring. Nothing is checked: divisions by zero give infinite
 // or undefined results, which are shown like any other value.
-SpringCalculation calculate_spring(double outer_diameter, double youngs_modulus,
-                                   double inner_diameter, double poisson_ratio, double thickness,
-                                   double cone_height, double deflection);
+SpringCalculation calculate_spring(const Spring& spring);
 
 // The text of a result entry: "%10.6lf" in full, whatever the magnitude.
 std::string result_text(double value);

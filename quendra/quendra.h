@@ -30,18 +30,21 @@ extern const int plot_width;
 extern const int plot_height;
 extern const int plot_margin;
 
-// Numbers of the latest calculation. input_text borrows the entries' texts; input_value is
-// written field by field, the working values only when all seven fields have passed.
-extern const char* input_text[INPUT_COUNT];
+// Numbers of the latest calculation. input_text holds copies of the texts read; input_value
+// is written field by field, the working values only when all seven fields have passed.
+extern std::string input_text[INPUT_COUNT];
 extern double input_value[INPUT_COUNT];
-extern double outer_diameter, youngs_modulus, inner_diameter, poisson_ratio, thickness, cone_height,
-    deflection;
-extern double modulus_factor, diameter_ratio, k1, k2, k3;
-extern double result_value[RESULT_COUNT];
+// The spring and what its calculation left, each value also under its own name.
+extern Spring working_spring;
+extern double &outer_diameter, &youngs_modulus, &inner_diameter, &poisson_ratio, &thickness,
+    &cone_height, &deflection;
+extern SpringCalculation calculation;
+extern double &modulus_factor, &diameter_ratio, &k1, &k2, &k3;
+extern std::array<double, RESULT_COUNT>& result_value;
 extern std::string output_text;
 
 // The deflection range of the latest drawing.
-extern const char* range_text[2];
+extern std::string range_text[2];
 extern double range_value[2];
 
 // Form builders.
@@ -49,6 +52,11 @@ int build_layout();
 int build_input_frame();
 int build_results_frame();
 int build_range_frame();
+// Sets every entry back to its text at start.
+void reset_entries();
+
+// The form and the numbers as after start: the example spring, results "--", nothing drawn.
+void reset_to_start();
 
 // Signal handlers.
 int on_calculate(GtkWidget* widget, gpointer data);

@@ -6,7 +6,8 @@
 
 namespace quendra {
 
-void write_report(std::FILE* file, const double input_value[7], const double result_value[6]) {
+void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
+                  std::span<const double, RESULT_COUNT> result_value) {
     using number_text::print;
     print(file, "Ergebnisse der Berechnung von QUENDRA:\n\n\n");
     print(file, "Eingabedaten:\n\n");

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
+
+#include "quendra/disc_spring.h"
 
 namespace quendra {
 
@@ -10,6 +13,7 @@ namespace quendra {
 // t, h0, s), result_value in the results table's order (F, stress 1, W, stress 2, stress OM,
 // stress 3); the report lists them in an order of its own. Write errors are left to the
 // caller, who sees them in the stream.
-void write_report(std::FILE* file, const double input_value[7], const double result_value[6]);
+void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
+                  std::span<const double, RESULT_COUNT> result_value);
 
 } // namespace quendra

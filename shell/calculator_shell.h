@@ -7,8 +7,10 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "shell/plot_drawing.h"
 
@@ -21,31 +23,56 @@ enum class Placement {
     elsewhere // the program's layout packs it (quendra's draw button)
 };
 
+// A handler of the suite: it ignores its arguments and returns 0 when it finishes or the user
+// declines, -1 when it stops at an input error or a refused step.
+using Handler = int (*)(GtkWidget* widget, gpointer data);
+
+// What "clicked" calls: a function of the signal's own signature around a handler.
+using ClickedCallback = void (*)(GtkButton* button, gpointer data);
+template <Handler handler> void clicked(GtkButton* button, gpointer data) {
+    handler(GTK_WIDGET(button), data);
+}
+
+// "Beenden": ends the main loop, asking nothing.
+void quit_clicked(GtkButton* button, gpointer data);
+
 // One row of a program's action bar, in the order of the bar.
 struct ActionRow {
     GtkWidget** button;     // the global that receives the button
     const char* label;      // text beside the picture
-    const char* image_file; // picture, loaded by bare file name
+    std::string image_file; // picture, loaded by bare file name
     const char* tooltip;    // nullptr: the button has no tooltip
     Placement placement;
-    GCallback on_clicked; // handler of "clicked"
+    ClickedCallback on_clicked;
 };
 
-// A signal connected after those of the action bar.
+// The four rows every bar starts with: "Rechnen", "Speichern", "Info" and "Beenden", with the
+// pictures <prefix>_rechnen.png, <prefix>_speichern.png, <prefix>_info.png and
+// <prefix>_ende.png; "Beenden" shows quit_tooltip (none when it is nullptr).
+std::vector<ActionRow> standard_action_rows(const char* prefix, ClickedCallback on_calculate,
+                                            ClickedCallback on_save,
+                                            const char* quit_tooltip = "Programm beenden");
+
+// A signal connected after those of the action bar; handler has the signal's own signature.
 struct SignalRow {
     GtkWidget** widget;
     const char* signal;
     GCallback handler;
 };
 
+// Everything that makes the shell one program. Filled with designated initializers, so that
+// a member added later has its default in the programs that do not need it.
 struct ProgramSettings {
-    const char* window_title;
-    const char* icon_file;
-    const char* chooser_icon_file;
-    const char* about_text;
-    std::span<const ActionRow> action_rows;
-    std::span<const SignalRow> signal_rows;
-    int (*build_layout)(); // builds the form into main_window and shows it
+    const char* window_title = "";
+    const char* icon_file = "";
+    const char* chooser_icon_file = "";
+    const char* about_text = "";
+    std::span<const ActionRow> action_rows{};
+    std::span<const SignalRow> signal_rows{};
+    int (*build_layout)() = nullptr; // builds the form into main_window and shows it
+    // Puts the form and the program's numbers back as they are after start: the example
+    // inputs, no results, nothing drawn. Called once the form is built.
+    void (*reset_to_start)() = nullptr;
 };
 
 // ---- Shell globals, one set per program -------------------------------------------------
@@ -73,7 +100,8 @@ extern GtkWidget* draw_button;
 int run(const ProgramSettings& settings, int argc, char** argv);
 
 // Everything of run() between GTK's start-up and the main loop: the main window with its
-// title, icon and form, calculation_done cleared. Returns main_window.
+// title, icon and form, the program at its start state, calculation_done cleared. Returns
+// main_window.
 GtkWidget* create_main_window(const ProgramSettings& settings);
 
 // Sets a window's icon from a picture file; a missing or unreadable file is passed over.
@@ -98,8 +126,18 @@ const char* caption(const char* text);
 
 // ---- Form conventions --------------------------------------------------------------------
 
+// Creates boxes as every form does, not homogeneous with spacing 0, into the given globals.
+void new_vboxes(std::initializer_list<GtkWidget**> boxes);
+void new_hboxes(std::initializer_list<GtkWidget**> boxes);
+
+// Gives each of the containers the same border width.
+void set_border_width(std::initializer_list<GtkWidget*> containers, guint width);
+
 // Packs a child at the start of a box, as every form does: no expand, no fill, padding 3.
 void pack(GtkWidget* box, GtkWidget* child);
+
+// Puts the form's outermost box into main_window and shows the window with all its children.
+void show_form(GtkWidget* outermost_box);
 
 // A table of label/entry fields: not homogeneous, row spacing 2, column spacing 3, border 3.
 GtkWidget* new_field_table(guint rows, guint columns);
@@ -108,6 +146,26 @@ GtkWidget* new_field_table(guint rows, guint columns);
 // the mnemonic widget (the label has no mnemonic, so nothing visible changes) and the
 // accessible name itself, which GTK 2's accessibility module does not take from the label.
 void name_by_label(GtkWidget* label, GtkWidget* entry);
+
+// One label/entry pair of a field table: the label's text, the entry's text at start and the
+// cell of the entry. The label stands left of the entry, over label_span columns.
+struct Field {
+    std::string label;
+    std::string text;
+    guint column;
+    guint row;
+    guint label_span = 1;
+};
+
+// Makes one entry per field, in field order, with its start text (made non-editable right
+// after creation unless editable), and attaches each entry with its label to the table; the
+// label also names its entry. entries receives the new entries, and labels, unless it is
+// empty, their labels.
+void attach_fields(GtkWidget* table, std::span<const Field> fields, std::span<GtkWidget*> entries,
+                   bool editable, std::span<GtkWidget*> labels = {});
+
+// Sets every entry back to the start text of its field.
+void reset_field_texts(std::span<GtkWidget* const> entries, std::span<const Field> fields);
 
 // ---- Number check and messages -----------------------------------------------------------
 
@@ -122,11 +180,16 @@ int show_message(GtkMessageType type, GtkButtonsType buttons, const std::string&
 // first bad byte's position and returns -1.
 int validate_number_text(const char* text);
 
-// Reads one input field as every calculation does: the entry's text into text, the number
-// check (its result in check_result), and on a bad text the input-error dialog (plain, or
-// quendra's form with error_code) and false; otherwise the text converted like atof.
-bool read_real_field(GtkWidget* entry, const char*& text, double& value);
-bool read_real_field(GtkWidget* entry, const char*& text, double& value, int error_code);
+// Reads one input field as every calculation does: a copy of the entry's text into text, the
+// number check (its result in check_result), and on a bad text the input-error dialog (plain
+// with error_code 0, else quendra's form with that code) and false; otherwise the text
+// converted like atof into value.
+bool read_real_field(GtkWidget* entry, std::string& text, double& value, int error_code = 0);
+
+// Reads the entries in order with read_real_field, each into the text and value of the same
+// index; false at the first bad text, whose later fields stay unread.
+bool read_real_fields(std::span<GtkWidget* const> entries, std::span<std::string> texts,
+                      std::span<double> values, int error_code = 0);
 
 // The input-error dialog (wolpex, barvilo).
 int show_input_error();

@@ -1,6 +1,8 @@
 // The number check, the message dialogs, the recompute question and the about box.
 #include "shell/calculator_shell.h"
 
+#include <optional>
+
 #include "shell/number_text.h"
 
 namespace shell {
@@ -46,29 +48,32 @@ int show_not_computed() {
     return 0;
 }
 
-namespace {
-bool read_checked(GtkWidget* entry, const char*& text, double& value, int error_code) {
+bool read_real_field(GtkWidget* entry, std::string& text, double& value, int error_code) {
+    // A copy: the entry's own text changes with the next edit.
     text = gtk_entry_get_text(GTK_ENTRY(entry));
-    check_result = validate_number_text(text);
-    if (check_result == -1) {
-        if (error_code == 0) {
-            show_input_error();
-        } else {
-            show_input_error(error_code);
-        }
-        return false;
+    const std::optional<double> number = number_text::read_real(text.c_str());
+    if (number) {
+        check_result = 0;
+        value = *number;
+        return true;
     }
-    value = number_text::to_real(text);
+    check_result = validate_number_text(text.c_str()); // says where the text goes wrong
+    if (error_code == 0) {
+        show_input_error();
+    } else {
+        show_input_error(error_code);
+    }
+    return false;
+}
+
+bool read_real_fields(std::span<GtkWidget* const> entries, std::span<std::string> texts,
+                      std::span<double> values, int error_code) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!read_real_field(entries[i], texts[i], values[i], error_code)) {
+            return false;
+        }
+    }
     return true;
-}
-} // namespace
-
-bool read_real_field(GtkWidget* entry, const char*& text, double& value) {
-    return read_checked(entry, text, value, 0);
-}
-
-bool read_real_field(GtkWidget* entry, const char*& text, double& value, int error_code) {
-    return read_checked(entry, text, value, error_code);
 }
 
 bool confirm_recompute() {

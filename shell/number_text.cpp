@@ -65,6 +65,13 @@ std::string position_message(int position) { return format("Stelle %d: keine Zah
 
 double to_real(const char* text) { return strtod_l(text, nullptr, c_locale()); }
 
+std::optional<double> read_real(const char* text) {
+    if (first_bad_position(text) != 0) {
+        return std::nullopt;
+    }
+    return to_real(text);
+}
+
 int to_int(const char* text) {
     const long value = strtol_l(text, nullptr, 10, c_locale());
     if (value > INT_MAX) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace number_text {
@@ -18,6 +19,10 @@ std::string position_message(int position);
 // The standard text-to-double conversion (longest leading decimal number, 0.0 when there is
 // none), with '.' as decimal separator whatever the locale: "" and "." give 0.0, "1.2.3" 1.2.
 double to_real(const char* text);
+
+// An input field's text as a number: nothing when the number check refuses the text,
+// otherwise the text converted like to_real.
+std::optional<double> read_real(const char* text);
 
 // The standard text-to-int conversion ("2.7" gives 2, "" gives 0); a number beyond the range
 // of int gives the nearest int instead of an undefined value.

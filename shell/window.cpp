@@ -43,6 +43,9 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     g_signal_connect(main_window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     gtk_container_set_reallocate_redraws(GTK_CONTAINER(main_window), TRUE);
     check_result = settings.build_layout();
+    if (settings.reset_to_start != nullptr) {
+        settings.reset_to_start();
+    }
     calculation_done = 0;
     return main_window;
 }
@@ -87,7 +90,8 @@ int build_action_bar(GtkWidget* action_box) {
         const ActionRow& row = program->action_rows[i];
         GtkWidget* button = gtk_button_new();
         *row.button = button;
-        gtk_container_add(GTK_CONTAINER(button), make_icon_label_box(row.image_file, row.label));
+        gtk_container_add(GTK_CONTAINER(button),
+                          make_icon_label_box(row.image_file.c_str(), row.label));
         if (row.tooltip != nullptr) {
             gtk_widget_set_tooltip_text(button, caption(row.tooltip));
         }
@@ -102,9 +106,25 @@ int build_action_bar(GtkWidget* action_box) {
     return 0;
 }
 
+void quit_clicked(GtkButton*, gpointer) { gtk_main_quit(); }
+
+std::vector<ActionRow> standard_action_rows(const char* prefix, ClickedCallback on_calculate,
+                                            ClickedCallback on_save, const char* quit_tooltip) {
+    const std::string p = prefix;
+    return {
+        {&calculate_button, "Rechnen", p + "_rechnen.png", "Berechnung starten", Placement::bar,
+         on_calculate},
+        {&save_button, "Speichern", p + "_speichern.png", "Speichern der Ergebnisse",
+         Placement::bar, on_save},
+        {&info_button, "Info", p + "_info.png", "Informationen anzeigen", Placement::bar,
+         clicked<on_info>},
+        {&quit_button, "Beenden", p + "_ende.png", quit_tooltip, Placement::bar, quit_clicked},
+    };
+}
+
 int connect_signals() {
     for (const ActionRow& row : program->action_rows) {
-        g_signal_connect(*row.button, "clicked", row.on_clicked, nullptr);
+        g_signal_connect(*row.button, "clicked", G_CALLBACK(row.on_clicked), nullptr);
     }
     for (const SignalRow& row : program->signal_rows) {
         g_signal_connect(*row.widget, row.signal, row.handler, nullptr);

@@ -13,7 +13,14 @@ WorkSet::WorkSet(int mass_count)
     : n(mass_count), inv_sqrt_inertia(n * n + 1, 0.0), stiffness_matrix(n * n + 1, 0.0),
       mk_product(n * n + 1, 0.0), dynamic_matrix(n * n + 1, 0.0), eigenvalues(n + 1, 0.0),
       eigenvectors(n * n + 1, 0.0), offdiag(n + 1, 0.0), spring_rate(n + 1, 0.0),
-      freq_work(n + 1, 0.0), mode_amplitude(n + 1, 0.0) {}
+      freq_work(n + 1, 0.0) {}
+
+std::unique_ptr<WorkSet> WorkSet::make(int mass_count) {
+    if (!count_allowed(mass_count)) {
+        return nullptr;
+    }
+    return std::unique_ptr<WorkSet>(new WorkSet(mass_count));
+}
 
 int truncate_count(double count) {
     if (std::isnan(count)) {
@@ -64,7 +71,7 @@ bool all_finite(const std::vector<double>& values) {
 
 } // namespace
 
-void build_matrices(WorkSet& w, const double* inertia, const double* stiffness) {
+void build_matrices(WorkSet& w, ChainValues inertia, ChainValues stiffness) {
     const int n = w.n;
     for (int i = 1; i <= n; ++i) {
         w.inv_sqrt_inertia[w.at(i, i)] = 1.0 / std::sqrt(inertia[i]);
@@ -98,8 +105,7 @@ void build_matrices(WorkSet& w, const double* inertia, const double* stiffness) 
     }
 }
 
-std::string invalid_input_message(const WorkSet& w, const double* inertia,
-                                  const double* stiffness) {
+std::string invalid_input_message(const WorkSet& w, ChainValues inertia, ChainValues stiffness) {
     if (all_finite(w.inv_sqrt_inertia) && all_finite(w.stiffness_matrix) &&
         all_finite(w.dynamic_matrix)) {
         return std::string();
@@ -274,7 +280,7 @@ double frequency_hz(double eigenvalue) {
     return f;
 }
 
-AnalysisResult analyse(WorkSet& work, const double* inertia, const double* stiffness) {
+AnalysisResult analyse(WorkSet& work, ChainValues inertia, ChainValues stiffness) {
     build_matrices(work, inertia, stiffness);
     std::string refusal = invalid_input_message(work, inertia, stiffness);
     if (!refusal.empty()) {

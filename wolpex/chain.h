@@ -5,6 +5,8 @@
 // Pure C++: every input is a parameter.
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,12 +16,19 @@ inline constexpr int MAX_MASSES = 16;
 // The circle constant of this program: the frequencies are printed with it.
 inline constexpr double PI = 3.14159;
 
+// Numbers of the chain as the form holds them, indexed 1..16 like its entries (element 0 is
+// not used): J1..J16 in kgm^2; ct1..ct15 in Nm/rad with the mass count typed as element 16;
+// F1..F16 in Hz.
+using ChainValues = std::span<const double, MAX_MASSES + 1>;
+
 // The arrays of one analysis. Vectors and matrices count from 1 and leave element 0 unused;
 // an n x n matrix is flat, row by row: element (i, j) lies at (i-1)*n + j.
 struct WorkSet {
-    explicit WorkSet(int mass_count);
+    // A zero-filled work set for a chain of mass_count masses; null for a count outside
+    // 1..MAX_MASSES, for which no chain can be analysed.
+    static std::unique_ptr<WorkSet> make(int mass_count);
 
-    int n;
+    const int n;
     std::vector<double> inv_sqrt_inertia; // M
     std::vector<double> stiffness_matrix; // K
     std::vector<double> mk_product;       // M K
@@ -29,9 +38,11 @@ struct WorkSet {
     std::vector<double> offdiag;          // e: sub-diagonal of A in, destroyed by imtql2
     std::vector<double> spring_rate;      // ct1..ct(n-1)
     std::vector<double> freq_work;        // the frequencies in Hz
-    std::vector<double> mode_amplitude;   // the mode shape being drawn
 
     std::size_t at(int i, int j) const { return static_cast<std::size_t>((i - 1) * n + j); }
+
+  private:
+    explicit WorkSet(int mass_count);
 };
 
 // The mass count typed into the form: truncated toward zero; beyond int it stays beyond
@@ -41,13 +52,11 @@ int truncate_count(double count);
 bool count_allowed(int mass_count);
 
 // M, the springs, K, M K, A, then d, Z = identity and e from A.
-// inertia and stiffness are indexed 1..16 like the form.
-void build_matrices(WorkSet& work, const double* inertia, const double* stiffness);
+void build_matrices(WorkSet& work, ChainValues inertia, ChainValues stiffness);
 
 // An empty text when every element of M, K and A is finite, otherwise the message that
 // names the input that makes the chain impossible to analyse.
-std::string invalid_input_message(const WorkSet& work, const double* inertia,
-                                  const double* stiffness);
+std::string invalid_input_message(const WorkSet& work, ChainValues inertia, ChainValues stiffness);
 
 // sqrt(a^2 + b^2) without squaring the larger operand.
 double pythag(double a, double b);
@@ -72,6 +81,6 @@ struct AnalysisResult {
     Outcome outcome;
     std::string message;
 };
-AnalysisResult analyse(WorkSet& work, const double* inertia, const double* stiffness);
+AnalysisResult analyse(WorkSet& work, ChainValues inertia, ChainValues stiffness);
 
 } // namespace wolpex

@@ -1,6 +1,7 @@
 // The form of wolpex: masses, stiffnesses with the mass count, the action bar, the
 // frequencies with the choice of the mode, and the plot, in a scrolled column.
 #include <string>
+#include <vector>
 
 #include "shell/number_text.h"
 #include "wolpex/wolpex.h"
@@ -17,36 +18,50 @@ GtkWidget *outer_box, *scroller, *content_box, *input_box, *masses_box, *stiffne
 
 namespace {
 
-// The example chain of 15 masses.
-const char* const DEFAULT_INERTIA[17] = {
-    nullptr,   "0.004",  "0.001",  "0.01",   "0.01",    "0.01",   "0.01", "0.215", "0.00028",
-    "0.00425", "0.0025", "0.0065", "0.0024", "0.00237", "0.1241", "4748", "0"};
-const char* const DEFAULT_STIFFNESS[17] = {nullptr,  "20000", "90000", "450000", "450000", "450000",
-                                           "500000", "1600",  "9000",  "60000",  "9000",   "9000",
-                                           "54800",  "700",   "2900",  "0",      "15"};
-
-// Field i (counted from 1) of a four-column grid of label/entry pairs.
-void attach_field(GtkWidget* table, int i, GtkWidget* label, GtkWidget* entry) {
-    shell::name_by_label(label, entry);
-    const guint column = 2 * ((i - 1) % 4);
-    const guint row = (i - 1) / 4;
-    gtk_table_attach_defaults(GTK_TABLE(table), label, column, column + 1, row, row + 1);
-    gtk_table_attach_defaults(GTK_TABLE(table), entry, column + 1, column + 2, row, row + 1);
+// Field i (counted from 1) of a grid of four label/entry pairs a row.
+shell::Field grid_field(int i, std::string label, std::string text) {
+    return {std::move(label), std::move(text), static_cast<guint>(2 * ((i - 1) % 4) + 1),
+            static_cast<guint>((i - 1) / 4)};
 }
 
-// A frame of sixteen inputs: label_of(i) for i = 1..count, then the extra label.
-void build_input_frame(const char* title, GtkWidget* box, GtkWidget** entries,
-                       const char* const* defaults, std::string (*label_of)(int), int count,
-                       const char* last_label) {
+// The example chain of 15 masses: J1..J16, then ct1..ct15 and the mass count.
+const std::vector<shell::Field> MASS_FIELDS = [] {
+    const char* const texts[16] = {"0.004",   "0.001",   "0.01",    "0.01",   "0.01",   "0.01",
+                                   "0.215",   "0.00028", "0.00425", "0.0025", "0.0065", "0.0024",
+                                   "0.00237", "0.1241",  "4748",    "0"};
+    std::vector<shell::Field> fields;
+    for (int i = 1; i <= 16; ++i) {
+        fields.push_back(grid_field(i, number_text::format("J%d / kgm^2", i), texts[i - 1]));
+    }
+    return fields;
+}();
+const std::vector<shell::Field> STIFFNESS_FIELDS = [] {
+    const char* const texts[16] = {"20000", "90000", "450000", "450000", "450000", "500000",
+                                   "1600",  "9000",  "60000",  "9000",   "9000",   "54800",
+                                   "700",   "2900",  "0",      "15"};
+    std::vector<shell::Field> fields;
+    for (int i = 1; i <= 15; ++i) {
+        fields.push_back(grid_field(i, number_text::format("ct%d / (Nm/rad)", i), texts[i - 1]));
+    }
+    fields.push_back(grid_field(16, "Anzahl der Drehmassen", texts[15]));
+    return fields;
+}();
+// F1..F16, empty until the first analysis; under them the mode to draw.
+const std::vector<shell::Field> FREQUENCY_FIELDS = [] {
+    std::vector<shell::Field> fields;
+    for (int k = 1; k <= 16; ++k) {
+        fields.push_back(grid_field(k, number_text::format("F%d / Hz", k), ""));
+    }
+    return fields;
+}();
+const shell::Field MODE_FIELD = {"Eigenform welcher Frequenz zeichnen?", "0", 3, 4, 2};
+
+// A frame of sixteen label/entry pairs, four a row.
+void build_input_frame(const char* title, GtkWidget* box, std::span<GtkWidget*> entries,
+                       const std::vector<shell::Field>& fields) {
     GtkWidget* frame = gtk_frame_new(shell::caption(title));
     GtkWidget* table = shell::new_field_table(4, 8);
-    for (int i = 1; i <= 16; ++i) {
-        const std::string text = i <= count ? label_of(i) : std::string(last_label);
-        GtkWidget* label = gtk_label_new(text.c_str());
-        entries[i] = gtk_entry_new();
-        gtk_entry_set_text(GTK_ENTRY(entries[i]), defaults[i]);
-        attach_field(table, i, label, entries[i]);
-    }
+    shell::attach_fields(table, fields, entries, true);
     shell::pack(box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
 }
@@ -54,39 +69,30 @@ void build_input_frame(const char* title, GtkWidget* box, GtkWidget** entries,
 } // namespace
 
 int build_masses_frame() {
-    build_input_frame(
-        "Massen", masses_box, inertia_entry, DEFAULT_INERTIA,
-        [](int i) { return number_text::format("J%d / kgm^2", i); }, 16, "");
+    build_input_frame("Massen", masses_box, from_one(inertia_entry), MASS_FIELDS);
     return 0;
 }
 
 int build_stiffness_frame() {
-    build_input_frame(
-        "Steifigkeiten", stiffness_box, stiffness_entry, DEFAULT_STIFFNESS,
-        [](int i) { return number_text::format("ct%d / (Nm/rad)", i); }, 15,
-        "Anzahl der Drehmassen");
+    build_input_frame("Steifigkeiten", stiffness_box, from_one(stiffness_entry), STIFFNESS_FIELDS);
     return 0;
 }
 
 int build_results_frame() {
     GtkWidget* frame = gtk_frame_new(shell::caption("Ergebnisse"));
     GtkWidget* table = shell::new_field_table(5, 8);
-    for (int k = 0; k < 16; ++k) {
-        GtkWidget* label = gtk_label_new(number_text::format("F%d / Hz", k + 1).c_str());
-        frequency_entry[k] = gtk_entry_new();
-        gtk_entry_set_text(GTK_ENTRY(frequency_entry[k]), "");
-        gtk_editable_set_editable(GTK_EDITABLE(frequency_entry[k]), FALSE);
-        attach_field(table, k + 1, label, frequency_entry[k]);
-    }
-    GtkWidget* mode_label = gtk_label_new("Eigenform welcher Frequenz zeichnen?");
-    mode_entry = gtk_entry_new();
-    gtk_entry_set_text(GTK_ENTRY(mode_entry), "0");
-    shell::name_by_label(mode_label, mode_entry);
-    gtk_table_attach_defaults(GTK_TABLE(table), mode_label, 1, 3, 4, 5);
-    gtk_table_attach_defaults(GTK_TABLE(table), mode_entry, 3, 4, 4, 5);
+    shell::attach_fields(table, FREQUENCY_FIELDS, frequency_entry, false);
+    shell::attach_fields(table, {&MODE_FIELD, 1}, {&mode_entry, 1}, true);
     shell::pack(result_box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
     return 0;
+}
+
+void reset_entries() {
+    shell::reset_field_texts(from_one(inertia_entry), MASS_FIELDS);
+    shell::reset_field_texts(from_one(stiffness_entry), STIFFNESS_FIELDS);
+    shell::reset_field_texts(frequency_entry, FREQUENCY_FIELDS);
+    shell::reset_field_texts({&mode_entry, 1}, {&MODE_FIELD, 1});
 }
 
 int build_plot_frame() {
@@ -99,14 +105,9 @@ int build_plot_frame() {
 }
 
 int build_layout() {
-    masses_box = gtk_vbox_new(FALSE, 0);
-    stiffness_box = gtk_hbox_new(FALSE, 0);
-    input_box = gtk_vbox_new(FALSE, 0);
-    action_box = gtk_vbox_new(FALSE, 0);
-    result_box = gtk_vbox_new(FALSE, 0);
-    plot_box = gtk_vbox_new(FALSE, 0);
-    content_box = gtk_vbox_new(FALSE, 0);
-    outer_box = gtk_vbox_new(FALSE, 0);
+    shell::new_vboxes({&masses_box});
+    shell::new_hboxes({&stiffness_box});
+    shell::new_vboxes({&input_box, &action_box, &result_box, &plot_box, &content_box, &outer_box});
 
     build_masses_frame();
     build_stiffness_frame();
@@ -121,9 +122,8 @@ int build_layout() {
 
     shell::connect_signals();
 
-    for (GtkWidget* box : {masses_box, input_box, action_box, result_box, plot_box, content_box}) {
-        gtk_container_set_border_width(GTK_CONTAINER(box), 5);
-    }
+    shell::set_border_width({masses_box, input_box, action_box, result_box, plot_box, content_box},
+                            5);
     shell::pack(input_box, masses_box);
     shell::pack(input_box, stiffness_box);
     for (GtkWidget* box : {input_box, action_box, result_box, plot_box}) {
@@ -132,8 +132,7 @@ int build_layout() {
     gtk_scrolled_window_add_with_viewport(GTK_SCROLLED_WINDOW(scroller), content_box);
     gtk_widget_set_size_request(outer_box, 800, 600);
     gtk_box_pack_start(GTK_BOX(outer_box), scroller, TRUE, TRUE, 3);
-    gtk_container_add(GTK_CONTAINER(shell::main_window), outer_box);
-    gtk_widget_show_all(shell::main_window);
+    shell::show_form(outer_box);
     return 0;
 }
 

@@ -7,20 +7,25 @@
 
 namespace wolpex {
 
-ModePlot mode_plot(WorkSet& work, int selected_mode, double frequency, const PlotSize& size) {
+ModePlot mode_plot(const WorkSet& work, int selected_mode, double frequency, const PlotSize& size) {
     ModePlot result;
     const int n = work.n;
+    if (selected_mode < 1 || selected_mode > n) {
+        return result;
+    }
     const double x0 = size.margin;
     const double x1 = size.width - size.margin;
     const double y0 = size.margin;
     const double y1 = size.height - size.margin;
     const double ym = size.height / 2.0;
 
+    std::vector<double>& amplitude = result.mode_amplitude;
+    amplitude.assign(static_cast<size_t>(n) + 1, 0.0);
     double norm = 0.0;
     for (int i = 1; i <= n; ++i) {
-        work.mode_amplitude[i] =
+        amplitude[i] =
             work.inv_sqrt_inertia[work.at(i, i)] * work.eigenvectors[work.at(i, selected_mode)];
-        norm += std::pow(work.mode_amplitude[i], 2.0);
+        norm += std::pow(amplitude[i], 2.0);
     }
     result.mode_norm = std::sqrt(norm);
 
@@ -43,13 +48,16 @@ ModePlot mode_plot(WorkSet& work, int selected_mode, double frequency, const Plo
 
     if (n > 1) {
         const double h = x1 / (n - 1);
+        // x1 - n h equals -h only up to rounding, and the rounding moves some vertices by a
+        // pixel against (i - 2) h: the offset is computed so, not simplified, to keep them.
         const double offset = x1 - n * h;
+        // The base lies at y1 / 2 = 149, one pixel above the zero line at height / 2 = 150;
+        // the shape has always been drawn on this base.
         const double a = -y1 / 2.0;
         const double yb = y1 + a;
         for (int i = 2; i <= n; ++i) {
-            drawing.line(h * (i - 1) + offset,
-                         a * (work.mode_amplitude[i - 1] / result.mode_norm) + yb, h * i + offset,
-                         a * (work.mode_amplitude[i] / result.mode_norm) + yb);
+            drawing.line(h * (i - 1) + offset, a * (amplitude[i - 1] / result.mode_norm) + yb,
+                         h * i + offset, a * (amplitude[i] / result.mode_norm) + yb);
         }
     }
     return result;

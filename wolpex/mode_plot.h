@@ -2,6 +2,8 @@
 // the frequency label and the mode shape as a polyline, in pixels of the drawing area.
 #pragma once
 
+#include <vector>
+
 #include "shell/plot_drawing.h"
 #include "wolpex/chain.h"
 
@@ -15,12 +17,14 @@ struct PlotSize {
 
 struct ModePlot {
     plot::Drawing drawing;
-    double mode_norm = 0.0; // Euclidean length of the amplitudes
-    double grid_step = 0.0; // horizontal distance between two masses (0 for one mass)
+    std::vector<double> mode_amplitude; // 1..n: the physical amplitude of each mass
+    double mode_norm = 0.0;             // Euclidean length of the amplitudes
+    double grid_step = 0.0;             // horizontal distance between two masses (0 for one mass)
 };
 
-// The drawing of mode selected_mode (1..work.n) of a completed analysis, labelled with its
-// frequency in Hz. Fills work.mode_amplitude with the physical amplitudes of the masses.
-ModePlot mode_plot(WorkSet& work, int selected_mode, double frequency, const PlotSize& size);
+// The drawing of mode selected_mode of a completed analysis, labelled with its frequency in
+// Hz, with the amplitudes it draws. A mode outside 1..work.n has no drawing: the result is
+// empty.
+ModePlot mode_plot(const WorkSet& work, int selected_mode, double frequency, const PlotSize& size);
 
 } // namespace wolpex

@@ -6,8 +6,8 @@
 
 namespace wolpex {
 
-void write_report(std::FILE* file, const double* inertia, const double* stiffness, int mass_count,
-                  const double* freq_hz) {
+void write_report(std::FILE* file, ChainValues inertia, ChainValues stiffness, int mass_count,
+                  ChainValues freq_hz) {
     using number_text::print;
     print(file, "Berechnungsergebnisse von WOLPEX:\n\n\n");
     print(file, "Eingabedaten:\n\n");

@@ -4,10 +4,13 @@
 
 #include <cstdio>
 
+#include "wolpex/chain.h"
+
 namespace wolpex {
 
-// inertia, stiffness and freq_hz are indexed 1..16 (stiffness 1..15 is printed).
-void write_report(std::FILE* file, const double* inertia, const double* stiffness, int mass_count,
-                  const double* freq_hz);
+// Writes the report into an open stream; stiffness 1..15 is printed, the count as typed
+// (truncated). Write errors are left to the caller, who sees them in the stream.
+void write_report(std::FILE* file, ChainValues inertia, ChainValues stiffness, int mass_count,
+                  ChainValues freq_hz);
 
 } // namespace wolpex

@@ -5,39 +5,36 @@ namespace wolpex {
 
 namespace {
 
-const shell::ActionRow ACTION_ROWS[] = {
-    {&shell::calculate_button, "Rechnen", "wolpex_rechnen.png", "Berechnung starten",
-     shell::Placement::bar, G_CALLBACK(on_calculate)},
-    {&shell::save_button, "Speichern", "wolpex_speichern.png", "Speichern der Ergebnisse",
-     shell::Placement::bar, G_CALLBACK(on_save)},
-    {&shell::info_button, "Info", "wolpex_info.png", "Informationen anzeigen",
-     shell::Placement::bar, G_CALLBACK(shell::on_info)},
-    {&shell::quit_button, "Beenden", "wolpex_ende.png", "Programm beenden", shell::Placement::bar,
-     G_CALLBACK(gtk_main_quit)},
-    {&shell::draw_button, "Eigenform zeichnen", "wolpex_zeichnen.png",
-     "Eigenform der Frequenz plotten", shell::Placement::bar, G_CALLBACK(on_draw)},
-};
+const std::vector<shell::ActionRow> ACTION_ROWS = [] {
+    std::vector<shell::ActionRow> rows = shell::standard_action_rows(
+        "wolpex", shell::clicked<on_calculate>, shell::clicked<on_save>);
+    rows.push_back({&shell::draw_button, "Eigenform zeichnen", "wolpex_zeichnen.png",
+                    "Eigenform der Frequenz plotten", shell::Placement::bar,
+                    shell::clicked<on_draw>});
+    return rows;
+}();
 
 const shell::SignalRow SIGNAL_ROWS[] = {
-    {&plot_area, "expose_event", G_CALLBACK(on_draw)},
+    {&plot_area, "expose_event", G_CALLBACK(on_plot_expose)},
 };
 
 } // namespace
 
 const shell::ProgramSettings settings = {
-    "n-Massen Torsionsschwinger",
-    "wolpex.png",
-    "wolpex_speichern.png",
-    "Ein Mehrmassen-Torsionsschwinger-Rechenprogramm von\n"
-    "Dr.-Ing. N. N. und Dipl.-Ing. N. N.\n"
-    "Lehrstuhl fuer Maschinenelemente, Technische Hochschule Musterstadt,\n"
-    "18.8.2010\n"
-    "\n"
-    "http://www.example.org/maschinenelemente\n"
-    "http://www.example.org/software",
-    ACTION_ROWS,
-    SIGNAL_ROWS,
-    build_layout,
+    .window_title = "n-Massen Torsionsschwinger",
+    .icon_file = "wolpex.png",
+    .chooser_icon_file = "wolpex_speichern.png",
+    .about_text = "Ein Mehrmassen-Torsionsschwinger-Rechenprogramm von\n"
+                  "Dr.-Ing. N. N. und Dipl.-Ing. N. N.\n"
+                  "Lehrstuhl fuer Maschinenelemente, Technische Hochschule Musterstadt,\n"
+                  "18.8.2010\n"
+                  "\n"
+                  "http://www.example.org/maschinenelemente\n"
+                  "http://www.example.org/software",
+    .action_rows = ACTION_ROWS,
+    .signal_rows = SIGNAL_ROWS,
+    .build_layout = build_layout,
+    .reset_to_start = reset_to_start,
 };
 
 } // namespace wolpex

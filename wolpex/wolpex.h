@@ -22,13 +22,19 @@ extern GtkWidget* frequency_entry[16];
 extern GtkWidget* mode_entry;
 extern GtkWidget* plot_area;
 
+// Elements 1..16 of an array indexed like the entries (element 0 is not used).
+template <typename T> std::span<T> from_one(T (&values)[17]) {
+    return std::span<T>(values).subspan(1);
+}
+
 // Boxes of the form.
 extern GtkWidget *outer_box, *scroller, *content_box, *input_box, *masses_box, *stiffness_box,
     *action_box, *result_box, *plot_box;
 
-// Numbers of the last calculation, indexed 1..16 like the entries.
-extern const char* inertia_text[17];
-extern const char* stiffness_text[17];
+// Numbers of the last calculation, indexed 1..16 like the entries; the texts are copies of
+// what the entries held when they were read.
+extern std::string inertia_text[17];
+extern std::string stiffness_text[17];
 extern double inertia[17];
 extern double stiffness[17];
 extern int mass_count;
@@ -42,7 +48,7 @@ extern std::unique_ptr<WorkSet> work_set;
 
 // The plot.
 extern const PlotSize plot_size;
-extern const char* mode_text;
+extern std::string mode_text;
 extern int selected_mode;
 extern double mode_norm;
 extern double grid_step;
@@ -53,10 +59,17 @@ int build_masses_frame();
 int build_stiffness_frame();
 int build_results_frame();
 int build_plot_frame();
+// Sets every entry back to its text at start.
+void reset_entries();
+
+// The form and the numbers as after start: the example chain, no frequencies, nothing drawn.
+void reset_to_start();
 
 // Signal handlers.
 int on_calculate(GtkWidget* widget, gpointer data);
 int on_draw(GtkWidget* widget, gpointer data);
 int on_save(GtkWidget* widget, gpointer data);
+// The plot area's "expose_event": the mode shape drawn again, silently (see on_draw).
+gboolean on_plot_expose(GtkWidget* widget, GdkEventExpose* event, gpointer data);
 
 } // namespace wolpex

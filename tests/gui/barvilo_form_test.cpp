@@ -28,11 +28,6 @@ const char* const RECOMPUTE_TEXT = "Berechnung wurde schon durchgefuert!\n\nNeu 
 // A fresh window per test, as the program builds it at start.
 class BarviloWindow : public gui_test::ProgramWindow<barvilo::settings> {
   protected:
-    void SetUp() override {
-        barvilo::buckling_case = 0;
-        ProgramWindow::SetUp();
-    }
-
     static std::vector<std::string> result_texts() {
         std::vector<std::string> texts;
         for (GtkWidget* entry : barvilo::result_entry) {
@@ -335,7 +330,7 @@ std::string example_case_1_report() {
         barvilo::check_buckling(barvilo::member_from_inputs(inputs), barvilo::BUCKLING_CASE_1);
     const auto values = results.in_display_order();
     return test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, inputs, barvilo::BUCKLING_CASE_1, values.data(),
+        barvilo::write_report(file, inputs, barvilo::BUCKLING_CASE_1, values,
                               barvilo::VERDICT_EULER);
     });
 }
@@ -403,6 +398,31 @@ TEST_F(BarviloWindow, RejectedInputLeavesOldResultsAndNewlyReadInputs) {
             "Knicklaenge l1 / mm:                     300.00000");
     replace("Knickfall: 1", "Knickfall: 4");
     EXPECT_EQ(test_files::read_file(path), expected);
+}
+
+// Back to the start: the example member, case 1 without a recorded case, no results, the
+// verdict "Knickung?" and nothing computed.
+TEST_F(BarviloWindow, ResetToStartForgetsEverything) {
+    gui_test::click(barvilo::case_buttons[3]);
+    gui_test::set_text(barvilo::input_entry[0], "4000");
+    calculate();
+    ASSERT_EQ(verdict(), barvilo::VERDICT_TETMAJER);
+
+    barvilo::reset_to_start();
+    EXPECT_EQ(gui_test::entry_text(barvilo::input_entry[0]), "3500");
+    EXPECT_EQ(gui_test::entry_text(barvilo::input_entry[6]), "7");
+    EXPECT_EQ(result_texts(), std::vector<std::string>(barvilo::RESULT_COUNT, ""));
+    EXPECT_EQ(verdict(), "Knickung?");
+    EXPECT_STREQ(barvilo::verdict, "Knickung?");
+    EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(barvilo::case_buttons[0])));
+    EXPECT_EQ(barvilo::buckling_case, 0);
+    EXPECT_EQ(barvilo::input_value[0], 0.0);
+    EXPECT_EQ(barvilo::result_value[0], 0.0);
+    EXPECT_EQ(shell::calculation_done, 0);
+
+    calculate();
+    EXPECT_EQ(result_texts(), CASE_1_RESULTS);
+    EXPECT_EQ(verdict(), barvilo::VERDICT_EULER);
 }
 
 } // namespace

@@ -40,12 +40,6 @@ const Pixel EMPTY_PIXEL = {420, 200};
 class QuendraHandlers : public gui_test::ProgramWindow<quendra::settings> {
   protected:
     void SetUp() override {
-        std::fill(std::begin(quendra::input_value), std::end(quendra::input_value), 0.0);
-        std::fill(std::begin(quendra::result_value), std::end(quendra::result_value), 0.0);
-        quendra::outer_diameter = quendra::youngs_modulus = quendra::inner_diameter = 0.0;
-        quendra::poisson_ratio = quendra::thickness = quendra::cone_height = 0.0;
-        quendra::deflection = quendra::modulus_factor = quendra::diameter_ratio = 0.0;
-        quendra::k1 = quendra::k2 = quendra::k3 = 0.0;
         ProgramWindow::SetUp();
         // Let the first exposes pass, so that they cannot wipe a drawing made by a test.
         gui_test::run_for(150);
@@ -391,6 +385,36 @@ TEST_F(QuendraHandlers, SaveOntoAFullDeviceSaysSo) {
     EXPECT_EQ(script.seen()[2].type, GTK_MESSAGE_ERROR);
     EXPECT_EQ(script.seen()[2].text,
               "Die Ergebnisdatei\n/dev/full\nkonnte nicht vollstaendig geschrieben werden!");
+}
+
+// Back to the start: the example spring, results "--", the range 0 to 1, nothing drawn, the
+// numbers 0 and nothing computed, whatever was typed, computed and drawn before.
+TEST_F(QuendraHandlers, ResetToStartForgetsEverything) {
+    gui_test::set_text(quendra::input_entry[quendra::INPUT_OUTER_DIAMETER], "120");
+    click_quietly(shell::calculate_button);
+    click_quietly(shell::draw_button);
+    set_range("0.2", "x");
+    ASSERT_EQ(black(GRID_PIXELS), all(true));
+
+    quendra::reset_to_start();
+    const std::vector<std::string> inputs = {"100", "206000", "50", "0.3", "1", "1", "1"};
+    for (int i = 0; i < quendra::INPUT_COUNT; ++i) {
+        EXPECT_EQ(gui_test::entry_text(quendra::input_entry[i]), inputs[i]);
+        EXPECT_EQ(quendra::input_value[i], 0.0);
+        EXPECT_EQ(quendra::input_text[i], "");
+    }
+    EXPECT_EQ(result_texts(), std::vector<std::string>(quendra::RESULT_COUNT, "--"));
+    EXPECT_EQ(gui_test::entry_text(quendra::range_entry[0]), "0");
+    EXPECT_EQ(gui_test::entry_text(quendra::range_entry[1]), "1");
+    EXPECT_EQ(black(GRID_PIXELS), all(false));
+    EXPECT_EQ(quendra::outer_diameter, 0.0);
+    EXPECT_EQ(quendra::k1, 0.0);
+    EXPECT_EQ(quendra::result_value[quendra::RESULT_FORCE], 0.0);
+    EXPECT_EQ(shell::calculation_done, 0);
+
+    // As after start: "Rechnen" asks nothing and computes the example spring again.
+    click_quietly(shell::calculate_button);
+    EXPECT_EQ(result_texts(), EXAMPLE_RESULTS);
 }
 
 } // namespace

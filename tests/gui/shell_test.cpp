@@ -52,20 +52,21 @@ int build_test_layout() {
 
 const shell::ActionRow TEST_ROWS[] = {
     {&shell::calculate_button, "Erster", "missing_first.png", "Der erste", shell::Placement::bar,
-     G_CALLBACK(on_first)},
+     shell::clicked<on_first>},
     {&shell::save_button, "Zweiter", "missing_second.png", nullptr, shell::Placement::bar,
-     G_CALLBACK(on_second)},
+     shell::clicked<on_second>},
     {&shell::draw_button, "Anderswo", "missing_third.png", "Nicht in der Leiste",
-     shell::Placement::elsewhere, G_CALLBACK(on_elsewhere)},
+     shell::Placement::elsewhere, shell::clicked<on_elsewhere>},
 };
 
-const shell::ProgramSettings TEST_PROGRAM = {"Testprogramm",
-                                             "missing_icon.png",
-                                             "missing_chooser.png",
-                                             "Zeile 1\nZeile 2 mit 100 %",
-                                             TEST_ROWS,
-                                             {},
-                                             build_test_layout};
+const shell::ProgramSettings TEST_PROGRAM = {
+    .window_title = "Testprogramm",
+    .icon_file = "missing_icon.png",
+    .chooser_icon_file = "missing_chooser.png",
+    .about_text = "Zeile 1\nZeile 2 mit 100 %",
+    .action_rows = TEST_ROWS,
+    .build_layout = build_test_layout,
+};
 
 class Shell : public testing::Test {
   protected:

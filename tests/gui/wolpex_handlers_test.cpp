@@ -25,11 +25,6 @@ const std::string NOT_A_NUMBER =
 
 class Wolpex : public gui_test::ProgramWindow<wolpex::settings> {
   protected:
-    void SetUp() override {
-        work_set.reset();
-        ProgramWindow::SetUp();
-    }
-
     static std::vector<std::string> frequencies() {
         std::vector<std::string> texts;
         for (GtkWidget* entry : frequency_entry) {
@@ -319,6 +314,43 @@ TEST_F(Wolpex, SaveWritesTheReport) {
     EXPECT_NE(expected.find("F2 / (Hz):   5.81206108\n"), std::string::npos);
     EXPECT_EQ(gtk_window_get_icon(GTK_WINDOW(shell::main_window)) != nullptr, true);
     EXPECT_TRUE(script.seen()[0].has_icon); // the chooser's own picture
+}
+
+// Back to the start: the example chain, no frequencies, mode 0, no analysis to draw from and
+// nothing computed, whatever was typed, computed and drawn before.
+TEST_F(Wolpex, ResetToStartForgetsEverything) {
+    set_text(inertia_entry[3], "0.5");
+    calculate();
+    set_text(mode_entry, "2");
+    gui_test::click(shell::draw_button);
+    set_text(stiffness_entry[16], "7");
+    ASSERT_NE(work_set, nullptr);
+
+    reset_to_start();
+    EXPECT_EQ(entry_text(inertia_entry[1]), "0.004");
+    EXPECT_EQ(entry_text(inertia_entry[3]), "0.01");
+    EXPECT_EQ(entry_text(inertia_entry[16]), "0");
+    EXPECT_EQ(entry_text(stiffness_entry[1]), "20000");
+    EXPECT_EQ(entry_text(stiffness_entry[16]), "15");
+    EXPECT_EQ(entry_text(mode_entry), "0");
+    EXPECT_EQ(frequencies(), std::vector<std::string>(16, ""));
+    EXPECT_EQ(work_set, nullptr);
+    EXPECT_EQ(inertia[3], 0.0);
+    EXPECT_EQ(inertia_text[3], "");
+    EXPECT_EQ(freq_hz[2], 0.0);
+    EXPECT_EQ(mass_count, 0);
+    EXPECT_EQ(mode_text, "");
+    EXPECT_EQ(shell::calculation_done, 0);
+
+    // As after start: "Speichern" refuses, "Rechnen" asks nothing.
+    {
+        DialogScript script;
+        script.answer(GTK_RESPONSE_OK);
+        gui_test::click(shell::save_button);
+        EXPECT_EQ(script.texts(), std::vector<std::string>{"Berechnung noch nicht durchgefuert!"});
+    }
+    calculate();
+    EXPECT_EQ(frequencies()[1], "5.81206");
 }
 
 } // namespace

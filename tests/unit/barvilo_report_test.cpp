@@ -21,7 +21,7 @@ std::string example_report(int buckling_case) {
     const auto result_value = results.in_display_order();
     const char* verdict = barvilo::verdict_text(results.limit_slenderness, results.slenderness);
     return test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, EXAMPLE_INPUTS, buckling_case, result_value.data(), verdict);
+        barvilo::write_report(file, EXAMPLE_INPUTS, buckling_case, result_value, verdict);
     });
 }
 

@@ -23,8 +23,8 @@ CurveSpring stored(const quendra::SpringCalculation& c, double De, double t, dou
 
 // The example spring of the form, as the last complete calculation left it.
 CurveSpring example_spring() {
-    return stored(quendra::calculate_spring(100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0), 100.0, 1.0,
-                  1.0);
+    return stored(quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0}), 100.0,
+                  1.0, 1.0);
 }
 
 std::vector<Line> expected_grid() {
@@ -85,17 +85,17 @@ TEST(QuendraCurve, UnscalableCurveLeavesOnlyTheGrid) {
         double s_start, s_end;
     };
     const quendra::SpringCalculation steel_e0 =
-        quendra::calculate_spring(100.0, 0.0, 50.0, 0.3, 1.0, 1.0, 1.0);
+        quendra::calculate_spring({100.0, 0.0, 50.0, 0.3, 1.0, 1.0, 1.0});
     const quendra::SpringCalculation thin =
-        quendra::calculate_spring(100.0, 206000.0, 50.0, 0.3, 0.0, 1.0, 1.0);
+        quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 0.0, 1.0, 1.0});
     // E = 1e307 on a small spring with a high cone: every force is finite, but they run from
     // +1.2e308 to -1.1e308, a span beyond the doubles. Scaled anyway, the curve would collapse
     // into a straight line along the top.
     const quendra::SpringCalculation span =
-        quendra::calculate_spring(10.0, 1e307, 5.0, 0.3, 1.0, 10.0, 1.0);
+        quendra::calculate_spring({10.0, 1e307, 5.0, 0.3, 1.0, 10.0, 1.0});
     // Smaller still: the falling branch overflows to -inf while the rest stays finite.
     const quendra::SpringCalculation overflow =
-        quendra::calculate_spring(7.0, 1e307, 3.5, 0.3, 1.0, 10.0, 1.0);
+        quendra::calculate_spring({7.0, 1e307, 3.5, 0.3, 1.0, 10.0, 1.0});
     const Case cases[] = {
         {"E = 0: all forces equal", stored(steel_e0, 100.0, 1.0, 1.0), 0.0, 1.0},
         {"t = 0: forces undefined", stored(thin, 100.0, 0.0, 1.0), 0.0, 1.0},

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::string report_of(const double input_value[7], const double result_value[6]) {
+std::string report_of(std::span<const double, quendra::INPUT_COUNT> input_value,
+                      std::span<const double, quendra::RESULT_COUNT> result_value) {
     return test_files::capture(
         [&](std::FILE* file) { quendra::write_report(file, input_value, result_value); });
 }
@@ -19,7 +20,7 @@ TEST(QuendraReport, ExampleSpringByteForByte) {
     // and the results as F, W, OM, 1, 2, 3.
     const double input_value[7] = {100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0};
     const quendra::SpringCalculation c =
-        quendra::calculate_spring(100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0);
+        quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0});
     const std::string expected = "Ergebnisse der Berechnung von QUENDRA:\n"
                                  "\n"
                                  "\n"
@@ -44,7 +45,7 @@ TEST(QuendraReport, ExampleSpringByteForByte) {
                                  "Spannung 2 / (N/mm^2):                100.12827\n"
                                  "Spannung 3 / (N/mm^2):                139.89670\n"
                                  "\n";
-    EXPECT_EQ(report_of(input_value, c.result_value.data()), expected);
+    EXPECT_EQ(report_of(input_value, c.result_value), expected);
 }
 
 TEST(QuendraReport, EveryValueStandsInItsOwnLine) {

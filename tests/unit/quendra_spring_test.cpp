@@ -17,7 +17,7 @@ using quendra::SpringCalculation;
 // The example spring of the form: De 100 mm, E 206000 N/mm^2, Di 50 mm, nu 0.3, t 1 mm,
 // h0 1 mm, deflected by s 1 mm.
 SpringCalculation example_spring(double deflection) {
-    return calculate_spring(100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, deflection);
+    return calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, deflection});
 }
 
 std::array<std::string, 6> shown(const SpringCalculation& c) {
@@ -34,6 +34,24 @@ TEST(QuendraSpring, ExampleSpringShowsItsSixResults) {
     const std::array<std::string, 6> expected{"130.411989", "-259.201999", " 81.507493",
                                               "100.128270", "-124.534381", "139.896703"};
     EXPECT_EQ(shown(example_spring(1.0)), expected);
+}
+
+// The inputs come in the order of the form (De, E, Di, nu, t, h0, s); the spring names them.
+TEST(QuendraSpring, InputsInFormOrderMakeTheSpring) {
+    const double inputs[quendra::INPUT_COUNT] = {100.0, 206000.0, 50.0, 0.3, 1.5, 1.25, 0.75};
+    const quendra::Spring spring = quendra::spring_from_inputs(inputs);
+    EXPECT_EQ(spring.outer_diameter, 100.0);
+    EXPECT_EQ(spring.youngs_modulus, 206000.0);
+    EXPECT_EQ(spring.inner_diameter, 50.0);
+    EXPECT_EQ(spring.poisson_ratio, 0.3);
+    EXPECT_EQ(spring.thickness, 1.5);
+    EXPECT_EQ(spring.cone_height, 1.25);
+    EXPECT_EQ(spring.deflection, 0.75);
+    const quendra::CurveSpring curve =
+        quendra::curve_spring(spring, quendra::calculate_spring(spring));
+    EXPECT_EQ(curve.thickness, 1.5);
+    EXPECT_EQ(curve.cone_height, 1.25);
+    EXPECT_EQ(curve.outer_diameter, 100.0);
 }
 
 TEST(QuendraSpring, ExampleSpringIntermediateValues) {
@@ -90,19 +108,20 @@ TEST(QuendraSpring, ForceAgreesWithTextbookComputation) {
     for (const OtherSpring& sp : springs) {
         SCOPED_TRACE(sp.name);
         const double force =
-            calculate_spring(sp.De, sp.E, sp.Di, sp.nu, sp.t, sp.h0, sp.s).result_value[0];
+            calculate_spring({sp.De, sp.E, sp.Di, sp.nu, sp.t, sp.h0, sp.s}).result_value[0];
         const double expected =
             static_cast<double>(textbook_force(sp.De, sp.E, sp.Di, sp.nu, sp.t, sp.h0, sp.s));
         EXPECT_NEAR(force, expected, std::fabs(expected) * 1e-12);
         // spring_force of the stored coefficients is the same operation, bit for bit.
-        const SpringCalculation c = calculate_spring(sp.De, sp.E, sp.Di, sp.nu, sp.t, sp.h0, sp.s);
-        EXPECT_EQ(quendra::spring_force(sp.t, sp.h0, sp.De, c.modulus_factor, c.k1, sp.s), force);
+        const SpringCalculation c =
+            calculate_spring({sp.De, sp.E, sp.Di, sp.nu, sp.t, sp.h0, sp.s});
+        EXPECT_EQ(quendra::spring_force({sp.t, sp.h0, sp.De, c.modulus_factor, c.k1}, sp.s), force);
     }
 }
 
 TEST(QuendraSpring, FlatPositionForceOfTextbook) {
     // Pressed flat (s = h0) the bracket is 1: F = 4 E / (1 - nu^2) * t^3 h0 / (K1 De^2).
-    const SpringCalculation c = calculate_spring(80.0, 206000.0, 41.0, 0.3, 3.0, 2.3, 2.3);
+    const SpringCalculation c = calculate_spring({80.0, 206000.0, 41.0, 0.3, 3.0, 2.3, 2.3});
     const double flat = c.modulus_factor * 27.0 * 2.3 / (c.k1 * 80.0 * 80.0);
     EXPECT_NEAR(c.result_value[0], flat, flat * 1e-14);
 }
@@ -112,7 +131,7 @@ TEST(QuendraSpring, ResultOfAnyMagnitudeIsFormattedInFull) {
     // its text has 297 digits before the point and must not be cut at any buffer size.
     const std::string nines(300, '9');
     const double E = number_text::to_real(nines.c_str());
-    const SpringCalculation c = calculate_spring(100.0, E, 50.0, 0.3, 1.0, 1.0, 1.0);
+    const SpringCalculation c = calculate_spring({100.0, E, 50.0, 0.3, 1.0, 1.0, 1.0});
     const std::string force = result_text(c.result_value[0]);
     EXPECT_EQ(force.size(), 297u + 7u);
     EXPECT_EQ(force.substr(0, 3), "633");
@@ -137,7 +156,7 @@ TEST(QuendraSpring, DivisionsByZeroAreShownAsTheyCome) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        const SpringCalculation c = calculate_spring(k.De, k.E, k.Di, k.nu, k.t, k.h0, k.s);
+        const SpringCalculation c = calculate_spring({k.De, k.E, k.Di, k.nu, k.t, k.h0, k.s});
         EXPECT_EQ(result_text(c.result_value[0]), k.force_text);
     }
 }

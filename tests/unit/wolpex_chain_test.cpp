@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ std::vector<std::string> printed(const std::vector<double>& frequencies) {
 }
 
 std::vector<double> analysed_frequencies(const Chain& c) {
-    WorkSet work(c.n);
+    const auto made = wolpex::WorkSet::make(c.n);
+    wolpex::WorkSet& work = *made;
     const wolpex::AnalysisResult result = wolpex::analyse(work, c.inertia, c.stiffness);
     EXPECT_EQ(result.outcome, wolpex::Outcome::completed);
     return std::vector<double>(work.freq_work.begin() + 1, work.freq_work.end());
@@ -56,7 +58,8 @@ std::vector<double> analysed_frequencies(const Chain& c) {
 
 // The same matrix A handed to LAPACK: its diagonal and sub-diagonal.
 std::vector<double> lapack_frequencies(const Chain& c) {
-    WorkSet work(c.n);
+    const auto made = wolpex::WorkSet::make(c.n);
+    wolpex::WorkSet& work = *made;
     wolpex::build_matrices(work, c.inertia, c.stiffness);
     std::vector<double> d(work.eigenvalues.begin() + 1, work.eigenvalues.end());
     std::vector<double> e(std::max(c.n - 1, 1));
@@ -151,7 +154,8 @@ TEST(ChainAnalysis, WorkedSmallChains) {
 // The rigid rotation of a free chain is mode 1: all masses turn alike.
 TEST(ChainAnalysis, FirstModeIsTheRigidRotation) {
     const Chain c = example_chain();
-    WorkSet work(c.n);
+    const auto made = wolpex::WorkSet::make(c.n);
+    wolpex::WorkSet& work = *made;
     ASSERT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
     const double first = work.inv_sqrt_inertia[work.at(1, 1)] * work.eigenvectors[work.at(1, 1)];
     for (int i = 2; i <= c.n; ++i) {
@@ -164,7 +168,8 @@ TEST(ChainAnalysis, FirstModeIsTheRigidRotation) {
 // Eigenvectors are orthonormal and A Z = Z D.
 TEST(ChainAnalysis, EigenvectorsSolveTheMatrix) {
     const Chain c = example_chain();
-    WorkSet work(c.n);
+    const auto made = wolpex::WorkSet::make(c.n);
+    wolpex::WorkSet& work = *made;
     ASSERT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
     const int n = c.n;
     double scale = 0.0;
@@ -188,12 +193,27 @@ TEST(ChainAnalysis, EigenvectorsSolveTheMatrix) {
     EXPECT_TRUE(std::is_sorted(work.eigenvalues.begin() + 1, work.eigenvalues.end()));
 }
 
+// A work set exists only for a chain the analysis can take: 1 to 16 masses.
+TEST(ChainAnalysis, WorkSetsOutsideOneToSixteenMassesAreRefused) {
+    for (int count : {0, 17, -1, 1000000}) {
+        EXPECT_EQ(WorkSet::make(count), nullptr) << count;
+    }
+    for (int count : {1, 2, 16}) {
+        const std::unique_ptr<WorkSet> work = WorkSet::make(count);
+        ASSERT_NE(work, nullptr) << count;
+        EXPECT_EQ(work->n, count);
+        EXPECT_EQ(work->eigenvectors.size(), static_cast<size_t>(count * count + 1));
+        EXPECT_EQ(work->offdiag.size(), static_cast<size_t>(count + 1));
+    }
+}
+
 // One mass has no spring: the arrays of a one-mass set have two elements, and nothing is
 // written beyond them (the sanitizer build checks the bounds).
 TEST(ChainAnalysis, OneMassStaysInsideItsWorkSet) {
     Chain c = example_chain();
     c.n = 1;
-    WorkSet work(1);
+    const auto made = wolpex::WorkSet::make(1);
+    wolpex::WorkSet& work = *made;
     ASSERT_EQ(work.stiffness_matrix.size(), 2u);
     ASSERT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
     EXPECT_EQ(work.stiffness_matrix[1], 0.0);
@@ -222,7 +242,8 @@ TEST(ChainAnalysis, InputsThatMakeTheMatrixUndefinedAreRefused) {
         c.n = k.n;
         c.inertia[k.index] = k.inertia;
         c.stiffness[k.index] = k.stiffness;
-        WorkSet work(c.n);
+        const auto made = wolpex::WorkSet::make(c.n);
+        wolpex::WorkSet& work = *made;
         const wolpex::AnalysisResult result = wolpex::analyse(work, c.inertia, c.stiffness);
         EXPECT_EQ(result.outcome, wolpex::Outcome::invalid_input) << k.what;
         EXPECT_EQ(result.message, k.message) << k.what;
@@ -233,7 +254,8 @@ TEST(ChainAnalysis, InputsThatMakeTheMatrixUndefinedAreRefused) {
 TEST(ChainAnalysis, InfiniteInertiaIsAnalysed) {
     Chain c = example_chain();
     c.inertia[15] = INFINITY;
-    WorkSet work(c.n);
+    const auto made = wolpex::WorkSet::make(c.n);
+    wolpex::WorkSet& work = *made;
     EXPECT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
 }
 

@@ -1,6 +1,8 @@
 // The mode-shape plot in pixels: zero line, mass lines and numbers, label and polyline.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "wolpex/chain.h"
@@ -14,14 +16,14 @@ using plot::Text;
 
 struct Analysed {
     double inertia[17], stiffness[17];
-    wolpex::WorkSet work;
-    explicit Analysed(int n) : work(n) {}
+    std::unique_ptr<wolpex::WorkSet> work;
+    explicit Analysed(int n) : work(wolpex::WorkSet::make(n)) {}
 };
 
 Analysed example(int n) {
     Analysed a(n);
     wolpex_example::fill(a.inertia, a.stiffness);
-    EXPECT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
+    EXPECT_EQ(wolpex::analyse(*a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
     return a;
 }
 
@@ -33,7 +35,7 @@ std::vector<Line> mode_lines(const plot::Drawing& d, int n) {
 
 TEST(ModePlot, ExampleChainModeTwoInPixels) {
     Analysed a = example(15);
-    const wolpex::ModePlot p = wolpex::mode_plot(a.work, 2, 5.81206108, {});
+    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 2, 5.81206108, {});
     const std::vector<Line> lines = p.drawing.lines();
     ASSERT_EQ(lines.size(), 1u + 15u + 14u);
     EXPECT_EQ(lines[0], (Line{2, 150, 1198, 150}));
@@ -61,7 +63,7 @@ TEST(ModePlot, ExampleChainModeTwoInPixels) {
 // full amplitude share of each mass.
 TEST(ModePlot, FirstModeIsAFlatLine) {
     Analysed a = example(15);
-    const wolpex::ModePlot p = wolpex::mode_plot(a.work, 1, 0.0, {});
+    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 1, 0.0, {});
     const std::vector<Line> shape = mode_lines(p.drawing, 15);
     for (const Line& l : shape) {
         EXPECT_EQ(l.y1, shape[0].y1);
@@ -75,8 +77,8 @@ TEST(ModePlot, TwoMasses) {
     Analysed a(2);
     a.inertia[1] = a.inertia[2] = 1.0;
     a.stiffness[1] = 1.0;
-    ASSERT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
-    const wolpex::ModePlot p = wolpex::mode_plot(a.work, 2, 0.22508, {});
+    ASSERT_EQ(wolpex::analyse(*a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
+    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 2, 0.22508, {});
     const std::vector<Line> lines = p.drawing.lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], (Line{0, 2, 0, 298}));
@@ -92,12 +94,31 @@ TEST(ModePlot, TwoMasses) {
     EXPECT_DOUBLE_EQ(p.grid_step, 1198.0);
 }
 
+// The amplitudes drawn come with the drawing; a mode the analysis does not have draws nothing.
+TEST(ModePlot, AmplitudesAndModesOutsideTheChain) {
+    Analysed a = example(15);
+    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 3, 0.0, {});
+    ASSERT_EQ(p.mode_amplitude.size(), 16u);
+    double squares = 0.0;
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_EQ(p.mode_amplitude[i], a.work->inv_sqrt_inertia[a.work->at(i, i)] *
+                                           a.work->eigenvectors[a.work->at(i, 3)]);
+        squares += std::pow(p.mode_amplitude[i], 2.0);
+    }
+    EXPECT_EQ(p.mode_norm, std::sqrt(squares));
+    for (int mode : {0, -1, 16, 17}) {
+        const wolpex::ModePlot none = wolpex::mode_plot(*a.work, mode, 0.0, {});
+        EXPECT_TRUE(none.drawing.items.empty()) << mode;
+        EXPECT_TRUE(none.mode_amplitude.empty()) << mode;
+    }
+}
+
 // One mass has no spacing: only the zero line and the label, nothing from 1198 / 0.
 TEST(ModePlot, OneMassDrawsTheZeroLineAndTheLabelOnly) {
     Analysed a(1);
     a.inertia[1] = 2.0;
-    ASSERT_EQ(wolpex::analyse(a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
-    const wolpex::ModePlot p = wolpex::mode_plot(a.work, 1, 0.0, {});
+    ASSERT_EQ(wolpex::analyse(*a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
+    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 1, 0.0, {});
     ASSERT_EQ(p.drawing.items.size(), 2u);
     EXPECT_EQ(p.drawing.lines(), (std::vector<Line>{{2, 150, 1198, 150}}));
     EXPECT_EQ(p.drawing.texts(), (std::vector<Text>{{5, 273, "f1:    0.00 Hz"}}));

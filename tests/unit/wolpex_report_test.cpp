@@ -74,7 +74,8 @@ const char* const EXAMPLE_REPORT = "Berechnungsergebnisse von WOLPEX:\n"
 TEST(Report, ExampleChainByteForByte) {
     double inertia[17], stiffness[17], freq[17] = {};
     wolpex_example::fill(inertia, stiffness);
-    wolpex::WorkSet work(15);
+    const auto made = wolpex::WorkSet::make(15);
+    wolpex::WorkSet& work = *made;
     ASSERT_EQ(wolpex::analyse(work, inertia, stiffness).outcome, wolpex::Outcome::completed);
     for (int i = 1; i <= 15; ++i) {
         freq[i] = work.freq_work[i];
