@@ -66,11 +66,15 @@ plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start, do
     double s[CURVE_SEGMENTS + 1];
     double force[CURVE_SEGMENTS + 1];
     const double step = (s_end - s_start) / CURVE_SEGMENTS;
-    double f_max = -1e100;
-    double f_min = 1e100;
     for (int i = 0; i <= CURVE_SEGMENTS; ++i) {
         s[i] = i * step + s_start;
         force[i] = spring_force(spring, s[i]);
+    }
+    // The extremes start from the first sample, not from fixed bounds, so that forces of any
+    // magnitude fill the height (with bounds of +-1e100, forces all beyond them would not).
+    double f_max = force[0];
+    double f_min = force[0];
+    for (int i = 1; i <= CURVE_SEGMENTS; ++i) {
         if (f_max < force[i]) {
             f_max = force[i];
         }

@@ -113,6 +113,20 @@ TEST(QuendraCurve, UnscalableCurveLeavesOnlyTheGrid) {
     }
 }
 
+// Forces all beyond 1e100 (E = 1e300, from s = 0.5 on) still fill the height: the smallest
+// at the bottom, the largest at the top.
+TEST(QuendraCurve, ForcesBeyondAnyFixedBoundFillTheHeight) {
+    const quendra::Spring stiff{100.0, 1e300, 50.0, 0.3, 1.0, 1.0, 1.0};
+    const CurveSpring spring = quendra::curve_spring(stiff, quendra::calculate_spring(stiff));
+    ASSERT_GT(quendra::spring_force(spring, 0.5), 1e100);
+    const std::vector<Line> curve = curve_part(characteristic_curve(spring, 0.5, 1.0, AREA));
+    ASSERT_EQ(curve.size(), 30u);
+    EXPECT_EQ(curve.front().x1, 2);
+    EXPECT_EQ(curve.front().y1, 298);
+    EXPECT_EQ(curve.back().x2, 798);
+    EXPECT_EQ(curve.back().y2, 2);
+}
+
 TEST(QuendraCurve, ExtremeRangesStayInsideTheArea) {
     // Ranges far from the example: the forces are finite and scalable, so the whole curve is
     // drawn, and every pixel lands inside the area (give or take the rounding of the
