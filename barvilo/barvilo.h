@@ -11,7 +11,8 @@
 
 namespace barvilo {
 
-// The program's settings for the shell: title, icon, action bar, wiring, about text.
+// The program's settings for the shell: title, icon, action bar, wiring, about text, the
+// texts of its command line.
 extern const shell::ProgramSettings settings;
 
 // Child widgets: inputs F, L1, A, I, E, Re, S; results in display order with their labels

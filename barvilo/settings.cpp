@@ -1,4 +1,5 @@
-// What makes the shell barvilo: title, pictures, action bar, wiring and about text.
+// What makes the shell barvilo: title, pictures, action bar, wiring, about text and the
+// texts of its command line.
 #include "barvilo/barvilo.h"
 
 namespace barvilo {
@@ -35,6 +36,8 @@ const shell::ProgramSettings settings = {
     .signal_rows = SIGNAL_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
+    .program_name = "barvilo",
+    .summary = "Knicknachweis eines Druckstabs fuer die vier Euler-Faelle (Euler oder Tetmajer)",
 };
 
 } // namespace barvilo

@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
-# Checks the suite as it is installed: check_install.sh tree|package BUILD SOURCE PROGRAM...
+# Checks the suite as it is installed:
+#   check_install.sh tree|package BUILD SOURCE VERSION PROGRAM...
 #
 #   tree     installs the build folder into a staging folder (cmake --install) and checks it
 #   package  makes the Debian package (cpack -G DEB), checks its control data and file list
-#            (dpkg-deb -I, -c), unpacks it and checks the unpacked tree the same way
+#            (dpkg-deb -I, -c), lets lintian check it (no error, no warning), unpacks it and
+#            checks the unpacked tree the same way
 #
 # A tree holds exactly the launchers, the programs, every picture of images/, the desktop
-# entries (valid for desktop-file-validate, without even a hint) and the icons at each size.
-# With a display (ctest under scripts/with-xvfb.sh) each launcher is started from an
-# unrelated folder: the program must run in the data folder and show its window icon, a
-# picture it loads by bare name. Nothing is installed into the system.
+# entries (valid for desktop-file-validate, without even a hint), the icons at each size,
+# the manual pages in English and German and the package's copyright file and changelog.
+# The manual pages render without a warning and man finds them in the tree; the launchers
+# answer --help and --version and refuse what they do not take, without a display
+# (tests/e2e/command_line.py). With a display (ctest under scripts/with-xvfb.sh) each
+# launcher is also started from an unrelated folder: the program must run in the data
+# folder and show its window icon, a picture it loads by bare name. Nothing is installed
+# into the system.
 set -euo pipefail
 
 mode=$1
 build=$(cd "$2" && pwd)
 source=$(cd "$3" && pwd)
-shift 3
+version=$4
+shift 4
 programs=("$@")
 data_name=machine-design-calculators
 sizes=(16 32 48 64 128)
+man_folders=(share/man/man1 share/man/de/man1)
+doc_folder=share/doc/$data_name
 
 work=$(mktemp -d)
 started=""
@@ -35,7 +44,7 @@ fail() {
 }
 
 expected_files() {
-    local p s picture
+    local p s folder picture
     for p in "${programs[@]}"; do
         echo "bin/$p"
         echo "libexec/$data_name/$p"
@@ -43,7 +52,12 @@ expected_files() {
         for s in "${sizes[@]}"; do
             echo "share/icons/hicolor/${s}x${s}/apps/$p.png"
         done
+        for folder in "${man_folders[@]}"; do
+            echo "$folder/$p.1.gz"
+        done
     done
+    echo "$doc_folder/copyright"
+    echo "$doc_folder/changelog.gz"
     for picture in "$source"/images/*.png; do
         echo "share/$data_name/$(basename "$picture")"
     done
@@ -86,6 +100,69 @@ check_start() {
     fi
 }
 
+# Compressed as Debian wants it (gzip -9n): no file name and no time stamp in the header
+# (flags and time zero), and the mark of the best compression.
+is_gzip_9n() {
+    [ "$(od -An -tx1 -N9 "$1" | tr -d ' \n')" = "1f8b08000000000002" ]
+}
+
+# The manual pages render without a warning, as lintian renders them, show this version and
+# the other programs, and man finds them in the tree: the German one for a German reader.
+check_manual_pages() {
+    local root=$1 p other folder page name warnings found
+    for p in "${programs[@]}"; do
+        for folder in "${man_folders[@]}"; do
+            page="$root/$folder/$p.1.gz"
+            name="$folder/$p.1.gz"
+            [ -f "$page" ] || continue
+            is_gzip_9n "$page" || fail "$name is not compressed with gzip -9n"
+            warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+                man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || true
+            [ -z "$warnings" ] || fail "$name renders with warnings: $warnings"
+            LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >"$work/page.txt" 2>/dev/null ||
+                fail "$name does not render"
+            lexgrog "$page" | grep -qF ": \"$p - " || fail "$name: no whatis entry for $p"
+            grep -q "machine-design-calculators $version" "$work/page.txt" ||
+                fail "$name does not show version $version"
+            grep -q -- "--version" "$work/page.txt" || fail "$name does not show --version"
+            for other in "${programs[@]}"; do
+                [ "$other" = "$p" ] || grep -q "$other(1)" "$work/page.txt" ||
+                    fail "$name does not refer to $other(1)"
+            done
+        done
+        found=$(MANPATH="$root/share/man" LC_ALL=C.UTF-8 man -w "$p" 2>&1) || true
+        [ "$found" = "$root/share/man/man1/$p.1.gz" ] || fail "man -w $p: $found"
+        found=$(MANPATH="$root/share/man" LC_ALL=C.UTF-8 man -L de -w "$p" 2>&1) || true
+        [ "$found" = "$root/share/man/de/man1/$p.1.gz" ] || fail "man -L de -w $p: $found"
+    done
+}
+
+# The copyright file (DEP-5) carries LICENSE's holder and text word for word; the changelog
+# is NEWS as a Debian changelog of this version.
+check_documents() {
+    local doc="$1/$doc_folder"
+    if [ -f "$doc/copyright" ]; then
+        [ "$(head -n 1 "$doc/copyright")" = \
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+            fail "copyright is not in the machine-readable format"
+        grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$source/LICENSE")" "$doc/copyright" ||
+            fail "copyright does not name the holder of LICENSE"
+        # The licence text is the only one indented; a lone point stands for an empty line.
+        diff <(sed -n '/^Permission/,$p' "$source/LICENSE") \
+            <(sed -n 's/^ \.$//p; s/^ //p' "$doc/copyright") >"$work/license.diff" ||
+            { fail "copyright does not carry the text of LICENSE:"; cat "$work/license.diff" >&2; }
+    fi
+    if [ -f "$doc/changelog.gz" ]; then
+        is_gzip_9n "$doc/changelog.gz" || fail "changelog.gz is not compressed with gzip -9n"
+        gzip -dc "$doc/changelog.gz" >"$work/changelog"
+        [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$data_name" ] &&
+            [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+            fail "changelog.gz is not the changelog of $data_name $version"
+        grep -qF "$(grep -m 1 '^  \* ' "$source/NEWS")" "$work/changelog" ||
+            fail "changelog.gz does not hold the items of NEWS"
+    fi
+}
+
 # check_tree ROOT: ROOT is the installation prefix (the staging folder, or usr/ of the
 # unpacked package).
 check_tree() {
@@ -124,6 +201,13 @@ check_tree() {
         cmp -s "$picture" "$root/share/$data_name/$(basename "$picture")" ||
             fail "picture $(basename "$picture") differs from images/ or is missing"
     done
+    check_manual_pages "$root"
+    check_documents "$root"
+    # The options through the launchers, without a display (and with one, when there is).
+    local launchers=()
+    for p in "${programs[@]}"; do launchers+=("$root/bin/$p"); done
+    /usr/bin/python3 "$source/tests/e2e/command_line.py" "$version" "${launchers[@]}" ||
+        fail "the launchers' command line"
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
         for p in "${programs[@]}"; do
             check_start "$root" "$p"
@@ -148,6 +232,7 @@ package)
     dpkg-deb -I "$deb"
     field() { dpkg-deb -f "$deb" "$1"; }
     [ "$(field Package)" = "$data_name" ] || fail "package name $(field Package)"
+    [ "$(field Version)" = "$version" ] || fail "package version $(field Version), not $version"
     grep -Eq '(^|, )libgtk2\.0-0( |,|$)' <<<"$(field Depends)" ||
         fail "libgtk2.0-0 is not among the dependencies: $(field Depends)"
     grep -Eq '(^|, )fonts-liberation( |,|$)' <<<"$(field Recommends)" ||
@@ -160,11 +245,21 @@ package)
     awk '$2 != "root/root" || $6 !~ /^\.\/usr\// && $6 != "./" && $6 != "./usr/"' \
         "$work/contents" >"$work/strays"
     [ ! -s "$work/strays" ] || { fail "entries not under /usr or not root's:"; cat "$work/strays" >&2; }
+    # lintian as Debian checks a package: any error or warning fails (its notes are shown).
+    status=0
+    lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || status=$?
+    cat "$work/lintian.log"
+    # Status 2: tags of the levels of --fail-on; any other but 0: lintian itself failed.
+    if [ "$status" -eq 2 ] || grep -qE '^[EW]: ' "$work/lintian.log"; then
+        fail "lintian reports errors or warnings"
+    elif [ "$status" -ne 0 ]; then
+        fail "lintian did not run (status $status)"
+    fi
     dpkg-deb -x "$deb" "$work/unpacked"
     check_tree "$work/unpacked/usr"
     ;;
 *)
-    echo "usage: $0 tree|package BUILD SOURCE PROGRAM..." >&2
+    echo "usage: $0 tree|package BUILD SOURCE VERSION PROGRAM..." >&2
     exit 2
     ;;
 esac

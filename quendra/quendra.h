@@ -11,7 +11,8 @@
 
 namespace quendra {
 
-// The program's settings for the shell: title, icon, action bar, wiring, about text.
+// The program's settings for the shell: title, icon, action bar, wiring, about text, the
+// texts of its command line.
 extern const shell::ProgramSettings settings;
 
 // Child widgets: inputs De, E, Di, nu, t, h0, s; results F, stress 1, W, stress 2,

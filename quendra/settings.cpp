@@ -1,4 +1,5 @@
-// What makes the shell quendra: title, pictures, action bar, wiring and about text.
+// What makes the shell quendra: title, pictures, action bar, wiring, about text and the
+// texts of its command line.
 #include "quendra/quendra.h"
 
 namespace quendra {
@@ -34,6 +35,8 @@ const shell::ProgramSettings settings = {
     .action_rows = ACTION_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
+    .program_name = "quendra",
+    .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
 };
 
 } // namespace quendra

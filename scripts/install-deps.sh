@@ -18,8 +18,9 @@ packages=(
   locales
   # the reliability runs: fuzz targets (clang's libFuzzer) and memcheck
   clang libclang-rt-14-dev valgrind
-  # the install tests: desktop entries checked with desktop-file-validate
-  desktop-file-utils
+  # the install tests: desktop entries checked with desktop-file-validate, the package with
+  # lintian, the manual pages rendered by man (groff), the changelog read by dpkg-parsechangelog
+  desktop-file-utils lintian man-db groff-base dpkg-dev
 )
 
 missing=()

@@ -73,6 +73,11 @@ struct ProgramSettings {
     // Puts the form and the program's numbers back as they are after start: the example
     // inputs, no results, nothing drawn. Called once the form is built.
     void (*reset_to_start)() = nullptr;
+    // The program's name as --version and the messages about the command line show it
+    // (empty: the name it was started by).
+    const char* program_name = "";
+    // One German line under the usage line of --help: what the program computes.
+    const char* summary = "";
 };
 
 // ---- Shell globals, one set per program -------------------------------------------------
@@ -94,9 +99,32 @@ extern GtkWidget* info_button;
 extern GtkWidget* quit_button;
 extern GtkWidget* draw_button;
 
-// ---- Start-up ----------------------------------------------------------------------------
+// ---- Command line and start-up ------------------------------------------------------------
 
-// The whole life of a program: GTK start-up, the window and form, the main loop. Returns 0.
+// The suite's version, as project() in CMakeLists.txt sets it.
+extern const char* const suite_version;
+
+// The exit status after a command line that the program does not understand.
+inline constexpr int EXIT_USAGE = 2;
+
+// What a command line asks of the program, once GLib has read it.
+struct CommandLine {
+    std::string program_name;  // the settings' name, else the name the program was started by
+    bool show_version = false; // --version
+    // A German message naming the first option or argument the program does not take, with
+    // a hint to --help, ending in a newline; empty when the whole command line was understood.
+    std::string error;
+};
+
+// Reads the command line with GLib's option parser: the program's own options and GTK's
+// (--display, --sync, ...), which it takes out of argc/argv for gtk_init without opening a
+// display. GLib's help options (--help, --help-all, --help-gtk) print the help to standard
+// output and end the program with status 0, as GLib does.
+CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv);
+
+// The whole life of a program: the command line, GTK start-up, the window and form, the main
+// loop. Returns 0, or EXIT_USAGE after a command line it does not understand. Without a
+// display GTK ends the program with its own message and status 1.
 int run(const ProgramSettings& settings, int argc, char** argv);
 
 // Everything of run() between GTK's start-up and the main loop: the main window with its

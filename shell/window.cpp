@@ -2,6 +2,7 @@
 #include "shell/calculator_shell.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 namespace shell {
@@ -51,6 +52,17 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
 }
 
 int run(const ProgramSettings& settings, int argc, char** argv) {
+    const CommandLine command_line = parse_command_line(settings, &argc, &argv);
+    if (!command_line.error.empty()) {
+        std::fputs(command_line.error.c_str(), stderr);
+        return EXIT_USAGE;
+    }
+    if (command_line.show_version) {
+        std::printf("%s %s\n", command_line.program_name.c_str(), suite_version);
+        return 0;
+    }
+    // GTK has read its options already: this opens the display, or ends the program with
+    // GTK's own message when there is none.
     gtk_init(&argc, &argv);
     use_c_numeric_locale();
     create_main_window(settings);

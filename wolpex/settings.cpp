@@ -1,4 +1,5 @@
-// What makes the shell wolpex: title, pictures, action bar, wiring and about text.
+// What makes the shell wolpex: title, pictures, action bar, wiring, about text and the
+// texts of its command line.
 #include "wolpex/wolpex.h"
 
 namespace wolpex {
@@ -35,6 +36,9 @@ const shell::ProgramSettings settings = {
     .signal_rows = SIGNAL_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
+    .program_name = "wolpex",
+    .summary =
+        "Eigenfrequenzen und Eigenformen einer freien Torsionskette mit bis zu 16 Drehmassen",
 };
 
 } // namespace wolpex

@@ -12,7 +12,8 @@
 
 namespace wolpex {
 
-// The program's settings for the shell: title, icon, action bar, wiring, about text.
+// The program's settings for the shell: title, icon, action bar, wiring, about text, the
+// texts of its command line.
 extern const shell::ProgramSettings settings;
 
 // Child widgets: inputs 1..16 (stiffness_entry[16] is the mass count), results 0..15.

@@ -1,0 +1,83 @@
+// The command line of the three programs: their options, GTK's own ones and the help GLib
+// writes from them.
+#include "shell/calculator_shell.h"
+
+#include <cstring>
+
+namespace shell {
+
+const char* const suite_version = SUITE_VERSION;
+
+namespace {
+
+std::string command_name(const ProgramSettings& settings, int argc, char** argv) {
+    if (settings.program_name[0] != '\0' || argc < 1 || argv[0] == nullptr) {
+        return settings.program_name;
+    }
+    gchar* base = g_path_get_basename(argv[0]);
+    std::string name = base;
+    g_free(base);
+    return name;
+}
+
+std::string usage_error(const std::string& name, const std::string& what) {
+    return name + ": " + what + "\n\"" + name + " --help\" zeigt die moeglichen Optionen.\n";
+}
+
+// The first of the words GLib left in argv: an option it does not know (it was told to leave
+// them), or an argument. After "--" every word is an argument, also one that starts with "-".
+std::string leftover_error(const std::string& name, int argc, char** argv) {
+    bool options_ended = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* word = argv[i];
+        if (!options_ended && std::strcmp(word, "--") == 0) {
+            options_ended = true;
+            continue;
+        }
+        if (!options_ended && word[0] == '-' && word[1] != '\0') {
+            return usage_error(name, std::string("unbekannte Option \"") + word + "\"");
+        }
+        return usage_error(name, std::string("ueberzaehliges Argument \"") + word + "\"");
+    }
+    return "";
+}
+
+} // namespace
+
+CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv) {
+    const std::string name = command_name(settings, *argc, *argv);
+    gboolean show_version = FALSE;
+    const GOptionEntry entries[] = {
+        {"version", 0, 0, G_OPTION_ARG_NONE, &show_version,
+         "Programmname und Version ausgeben und beenden", nullptr},
+        {},
+    };
+    const std::string description =
+        "Ohne Optionen oeffnet " + name + " sein Fenster.\nMehr im Handbuch: man " + name;
+
+    GOptionContext* context = g_option_context_new(nullptr);
+    g_option_context_set_summary(context, settings.summary);
+    g_option_context_set_description(context, description.c_str());
+    // No translation domain: the texts are German already.
+    g_option_context_add_main_entries(context, entries, nullptr);
+    // GTK's options without opening the display, so that --version needs none; gtk_init
+    // opens it afterwards.
+    g_option_context_add_group(context, gtk_get_option_group(FALSE));
+    // Unknown options stay in argv, so that the message can name them in German.
+    g_option_context_set_ignore_unknown_options(context, TRUE);
+
+    CommandLine line;
+    line.program_name = name;
+    GError* error = nullptr;
+    if (!g_option_context_parse(context, argc, argv, &error)) {
+        line.error = usage_error(name, error->message);
+        g_error_free(error);
+    } else {
+        line.error = leftover_error(name, *argc, *argv);
+    }
+    g_option_context_free(context);
+    line.show_version = show_version != FALSE;
+    return line;
+}
+
+} // namespace shell

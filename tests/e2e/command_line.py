@@ -1,0 +1,131 @@
+"""The command line of the programs as a person meets it in a terminal, with no display:
+--help and --version answer and end with status 0, an unknown option or a surplus argument
+ends with a German message and status 2, no option at all ends with GTK's own message.
+
+    command_line.py VERSION PATH...
+
+Each PATH is a built program or an installed launcher, named like the program. With a display
+(DISPLAY set) it also checks that a refused command line opens no window and that GTK's own
+--display option still works."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from Xlib import X, display
+
+# A word of each program's one-line summary in its --help.
+SUMMARY_WORD = {"wolpex": "Torsionskette", "quendra": "DIN 2093", "barvilo": "Euler"}
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL: " + what, file=sys.stderr)
+
+
+def environment(with_display=False):
+    env = dict(os.environ, LANG="C.UTF-8")
+    env.pop("LC_ALL", None)
+    if not with_display:
+        env.pop("DISPLAY", None)
+    return env
+
+
+def run(path, *args, with_display=False):
+    return subprocess.run([path, *args], env=environment(with_display), capture_output=True,
+                          text=True, timeout=30, cwd="/")
+
+
+def hint(name):
+    return '"%s --help" zeigt die moeglichen Optionen.\n' % name
+
+
+def without_display(path, version):
+    name = os.path.basename(path)
+    where = "%s (%s)" % (name, path)
+
+    for option in ("--help", "-h"):
+        r = run(path, option)
+        check(r.returncode == 0 and r.stderr == "", "%s %s: status %d, %r" % (
+            where, option, r.returncode, r.stderr))
+        check(r.stdout.startswith("Usage:\n  %s [OPTION" % name), "%s %s: usage line %r" % (
+            where, option, r.stdout[:80]))
+        for part in (SUMMARY_WORD.get(name, ""), "--version", "man " + name):
+            check(part in r.stdout, "%s %s does not show %r" % (where, option, part))
+
+    r = run(path, "--version")
+    check((r.returncode, r.stdout, r.stderr) == (0, "%s %s\n" % (name, version), ""),
+          "%s --version: status %d, %r, %r" % (where, r.returncode, r.stdout, r.stderr))
+
+    refused = [
+        (["--bogus"], 'unbekannte Option "--bogus"'),
+        (["-x", "--version"], 'unbekannte Option "-x"'),
+        # The launcher hands the argument over whole, spaces and all.
+        (["bericht 1.txt"], 'ueberzaehliges Argument "bericht 1.txt"'),
+        (["--", "--version"], 'ueberzaehliges Argument "--version"'),
+    ]
+    for args, message in refused:
+        r = run(path, *args)
+        expected = "%s: %s\n%s" % (name, message, hint(name))
+        check((r.returncode, r.stdout, r.stderr) == (2, "", expected),
+              "%s %s: status %d, %r, %r" % (where, args, r.returncode, r.stdout, r.stderr))
+
+    r = run(path)
+    check(r.returncode > 0 and "cannot open display" in r.stderr,
+          "%s without a display: status %d, %r" % (where, r.returncode, r.stderr))
+
+
+def windows_of(pid):
+    """The viewable top-level windows that the process has opened."""
+    x = display.Display()
+    try:
+        pid_atom = x.intern_atom("_NET_WM_PID")
+        found = []
+        for window in x.screen().root.query_tree().children:
+            value = window.get_full_property(pid_atom, X.AnyPropertyType)
+            if value is not None and value.value[0] == pid and \
+                    window.get_attributes().map_state == X.IsViewable:
+                found.append(window)
+        return found
+    finally:
+        x.close()
+
+
+def with_display(path):
+    name = os.path.basename(path)
+    # A refused command line ends at once, before any window: the run returns by itself.
+    r = run(path, "--bogus", with_display=True)
+    check(r.returncode == 2, "%s --bogus with a display: status %d" % (name, r.returncode))
+
+    # GTK's own option names the display when the environment does not.
+    process = subprocess.Popen([path, "--display", os.environ["DISPLAY"]], env=environment(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                               cwd="/")
+    try:
+        end = time.monotonic() + 20
+        while not windows_of(process.pid) and process.poll() is None and \
+                time.monotonic() < end:
+            time.sleep(0.05)
+        check(windows_of(process.pid) != [], "%s --display: no window" % name)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        _, err = process.communicate(timeout=10)
+    check("cannot open display" not in err, "%s --display: %r" % (name, err))
+
+
+if __name__ == "__main__":
+    version = sys.argv[1]
+    paths = sys.argv[2:]
+    for path in paths:
+        without_display(path, version)
+        if os.environ.get("DISPLAY"):
+            with_display(path)
+    if failures:
+        sys.exit("%d check(s) of the command line failed" % len(failures))
+    print("command line of %s: --help, --version, refusals and no display as expected" %
+          ", ".join(os.path.basename(p) for p in paths))
