@@ -197,6 +197,7 @@ TEST(SafeWriteTest, OverwriteKeepsThePermissionBits) {
         ASSERT_EQ(stat(path.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode & 07777, mode);
         EXPECT_NE(after.st_ino, before.st_ino);
+        chmod(path.c_str(), mode | 0400); // an ordinary user reads 0200 back only so
         EXPECT_EQ(test_files::read_file(path), "neuer Bericht\n");
     }
     EXPECT_EQ(test_files::folder_entries(folder).size(), 6u);
