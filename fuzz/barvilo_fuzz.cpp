@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         barvilo::result_text(value);
     }
     const char* verdict = barvilo::verdict_text(r.limit_slenderness, r.slenderness);
-    fuzz::report_size([&](std::FILE* f) {
-        barvilo::write_report(f, input, buckling_case, results.data(), verdict);
-    });
+    fuzz::report_size(
+        [&](std::FILE* f) { barvilo::write_report(f, input, buckling_case, results, verdict); });
     return 0;
 }
