@@ -65,9 +65,10 @@ using StreamWriter = std::function<void(std::FILE* stream)>;
 // synced, closed and renamed over the target. A replaced file's permission bits (and, where
 // the user may set them, its owner and group) go to the new file; a new file gets 0666 less
 // the umask. On any failure the temporary file is removed and an existing file keeps every
-// byte. A target the user may not write is not replaced (create fails with EACCES). When the
-// folder takes no new file (EACCES, EPERM) but the target is writable, the target is written
-// in place instead, as an ordinary save would.
+// byte; a writer that throws gets the same, and its exception passes on. A target the user
+// may not write is not replaced (create fails with EACCES). When the folder takes no new file
+// (EACCES, EPERM) but the target is writable, the target is written in place instead, as an
+// ordinary save would; only then can a failure part way leave the target incomplete.
 WriteResult write_file_safely(const std::string& path, const StreamWriter& writer,
                               const FileCalls& calls = {});
 
