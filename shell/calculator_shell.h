@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/plot_drawing.h"
+#include "shell/safe_file.h"
 
 namespace shell {
 
@@ -88,9 +89,10 @@ extern int calculation_done;
 extern int check_result;
 extern int dialog_response;
 extern char caption_buffer[256];
-extern std::string results_path; // the last accepted report path, of any length
-extern std::FILE* results_file;
-extern std::string start_folder; // where the file chooser opens: the user's home folder
+extern std::string results_path;     // the last accepted report path, of any length
+extern std::FILE* results_file;      // the report's stream while it is written, else null
+extern FileCalls results_file_calls; // the system calls reports are written with
+extern std::string start_folder;     // where the file chooser opens: the user's home folder
 
 // The buttons of the action bar (draw_button stays null in barvilo).
 extern GtkWidget* calculate_button;
@@ -239,13 +241,21 @@ int on_info(GtkWidget* widget, gpointer data);
 // The file chooser: 0 and results_path set when a name was accepted, -1 when cancelled.
 int choose_results_file();
 
-// 0 when the report may be written to results_path, -1 when the user keeps the file.
+// Looks at results_path without opening it. 0 when the report may be written there: nothing
+// of that name exists, or a regular file (also one the user cannot read, also through a
+// symbolic link) and the user answered Yes to the overwrite question. -1 when the user keeps
+// the file, or when the name is something else (a folder, a named pipe, a device, a socket):
+// then an error dialog says so, and nobody is asked whether to replace what cannot be.
 int confirm_overwrite();
 
+// Writes the report with write_file_safely to results_path: the old file stays whole until
+// the new one is complete. A failure is reported in an error dialog naming the file. Returns
+// 0 when the report is written, -1 otherwise.
+int write_results_file(void (*write_report)(std::FILE* file));
+
 // The whole "Speichern" flow around a report: the refusal before any calculation, the
-// chooser, the overwrite question, the file opened with "w+", the report written by
-// write_report, the file closed. A file that cannot be opened or written completely is
-// reported in an error dialog. Returns 0.
+// chooser, the overwrite question (or the refusal of a name that is not a regular file) and
+// write_results_file. Returns 0.
 int save_results(void (*write_report)(std::FILE* file));
 
 // ---- Drawing -----------------------------------------------------------------------------

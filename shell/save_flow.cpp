@@ -1,10 +1,12 @@
-// Saving a report: the file chooser, the overwrite question and the report stream.
+// Saving a report: the file chooser, the overwrite question, the refusal of names that are
+// not regular files and the report written with the safe writer, each failure in a dialog.
 #include "shell/calculator_shell.h"
 
 namespace shell {
 
 std::string results_path;
 std::FILE* results_file = nullptr;
+FileCalls results_file_calls;
 std::string start_folder = g_get_home_dir();
 
 int choose_results_file() {
@@ -35,19 +37,6 @@ int choose_results_file() {
     return result;
 }
 
-int confirm_overwrite() {
-    results_file = std::fopen(results_path.c_str(), "r");
-    if (results_file == nullptr) {
-        return 0; // taken as not existing
-    }
-    dialog_response = show_message(
-        GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO,
-        "Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?");
-    std::fclose(results_file);
-    results_file = nullptr;
-    return dialog_response == GTK_RESPONSE_YES ? 0 : -1;
-}
-
 namespace {
 
 void report_save_failure(const char* what) {
@@ -57,7 +46,56 @@ void report_save_failure(const char* what) {
     g_free(shown);
 }
 
+constexpr const char* NOT_REGULAR = "ist keine gewoehnliche Datei!";
+
 } // namespace
+
+int confirm_overwrite() {
+    // Only looked at, never opened: opening a named pipe would block the window for good.
+    switch (file_kind(results_path)) {
+    case FileKind::missing:
+        return 0;
+    case FileKind::other:
+        // Refused before any question: a folder, a pipe or a device cannot be replaced.
+        report_save_failure(NOT_REGULAR);
+        return -1;
+    case FileKind::regular:
+        break;
+    }
+    dialog_response = show_message(
+        GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO,
+        "Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?");
+    return dialog_response == GTK_RESPONSE_YES ? 0 : -1;
+}
+
+int write_results_file(void (*write_report)(std::FILE* file)) {
+    const WriteResult written = write_file_safely(
+        results_path,
+        [write_report](std::FILE* file) {
+            results_file = file;
+            write_report(file);
+            results_file = nullptr;
+        },
+        results_file_calls);
+    switch (written.failed) {
+    case FileStep::none:
+        return 0;
+    case FileStep::refuse:
+        report_save_failure(NOT_REGULAR);
+        break;
+    case FileStep::create:
+        report_save_failure("konnte nicht zum Schreiben geoeffnet werden!");
+        break;
+    case FileStep::write:
+    case FileStep::flush:
+    case FileStep::sync:
+    case FileStep::close:
+    case FileStep::rename:
+        report_save_failure("konnte nicht vollstaendig geschrieben werden!");
+        break;
+    }
+    return -1;
+}
 
 int save_results(void (*write_report)(std::FILE* file)) {
     if (calculation_done == 0) {
@@ -72,19 +110,7 @@ int save_results(void (*write_report)(std::FILE* file)) {
     if (check_result == -1) {
         return 0;
     }
-    results_file = std::fopen(results_path.c_str(), "w+");
-    if (results_file == nullptr) {
-        report_save_failure("konnte nicht zum Schreiben geoeffnet werden!");
-        return 0;
-    }
-    write_report(results_file);
-    // A full disk shows itself in the stream's error flag or, for buffered data, at closing.
-    bool failed = std::ferror(results_file) != 0;
-    failed = (std::fclose(results_file) != 0) || failed;
-    results_file = nullptr;
-    if (failed) {
-        report_save_failure("konnte nicht vollstaendig geschrieben werden!");
-    }
+    write_results_file(write_report);
     return 0;
 }
 

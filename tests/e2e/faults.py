@@ -1,7 +1,8 @@
-"""Faults as a person meets them, with the built programs: a full disk, a very long path, a
-folder that does not exist, no pictures beside the program, no display, and a thousand quick
-"Rechnen" and answers. Each must end in a message or a refusal, never in a crash, a hang or
-a report lost without a word; afterwards the program still works and ends with status 0."""
+"""Faults as a person meets them, with the built programs: a device and a named pipe as the
+report's name, a full disk under an old report, a very long path, a folder that does not
+exist, no pictures beside the program, no display, and a thousand quick "Rechnen" and
+answers. Each must end in a message or a refusal, never in a crash, a hang or a report lost
+without a word; afterwards the program still works and ends with status 0."""
 
 import os
 import shutil
@@ -38,19 +39,86 @@ def quit_cleanly(p):
         raise Failure("%s ended with status %d" % (p.name, status))
 
 
-def full_disk():
+def device():
+    """/dev/full would take no byte: as a device it is no report file, refused at once."""
     p = program("wolpex")
     try:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose("/dev/full")
-        p.answer(expect_alert(p, "Information", "Soll diese ueberschrieben werden?"), "Yes")
         p.answer(expect_alert(
-            p, "Error", "Die Ergebnisdatei\n/dev/full\nkonnte nicht vollstaendig geschrieben werden!"),
-            "OK")
+            p, "Error", "Die Ergebnisdatei\n/dev/full\nist keine gewoehnliche Datei!"), "OK")
         quit_cleanly(p)
     finally:
         p.stop()
+
+
+def named_pipe(scratch):
+    """Opening a named pipe waits for its other end: the name alone must bring the refusal."""
+    pipe = os.path.join(scratch, "rohr.txt")
+    os.mkfifo(pipe)
+    p = program("barvilo")
+    try:
+        p.press("Rechnen")
+        wait_for("the results", lambda: "458.00000" in p.texts())
+        p.press("Speichern")
+        # choose() presses OK every 0.2 s until the chooser has gone or a message shows.
+        p.choose(pipe)
+        wait_for("the refusal within a second", lambda: not p.no_dialog(), timeout=1.0)
+        p.answer(expect_alert(
+            p, "Error", "Die Ergebnisdatei\n" + pipe + "\nist keine gewoehnliche Datei!"), "OK")
+        # The window answers: a new calculation runs.
+        p.press("Rechnen")
+        p.answer(expect_alert(p, "Information", "Neu Rechnen?"), "Yes")
+        wait_for("the results again", lambda: "458.00000" in p.texts())
+        quit_cleanly(p)
+    finally:
+        p.stop()
+
+
+def full_disk(scratch):
+    """A real full disk (a tmpfs of 32 KiB) under an old report: the old report stays whole."""
+    folder = os.path.join(scratch, "klein")
+    os.mkdir(folder)
+    mount = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=32k", "tmpfs", folder],
+                           capture_output=True, text=True)
+    if mount.returncode != 0:
+        return "skipped: a tmpfs cannot be mounted here (needs root): " + mount.stderr.strip()
+    try:
+        path = os.path.join(folder, "bericht.txt")
+        old_report = b"Alter Bericht\n"
+        with open(path, "wb") as report:
+            report.write(old_report)
+        filler = os.open(os.path.join(folder, "fueller"), os.O_WRONLY | os.O_CREAT, 0o644)
+        try:
+            for block in (b"f" * 4096, b"f"):  # whole pages, then the rest of the last one
+                try:
+                    while True:
+                        os.write(filler, block)
+                except OSError:
+                    pass
+        finally:
+            os.close(filler)
+        p = program("wolpex")
+        try:
+            p.press("Rechnen")
+            p.press("Speichern")
+            p.choose(path)
+            p.answer(expect_alert(p, "Information", "Soll diese ueberschrieben werden?"), "Yes")
+            p.answer(expect_alert(
+                p, "Error", "Die Ergebnisdatei\n" + path +
+                "\nkonnte nicht vollstaendig geschrieben werden!"), "OK")
+            with open(path, "rb") as report:
+                if report.read() != old_report:
+                    raise Failure("the old report changed")
+            if sorted(os.listdir(folder)) != ["bericht.txt", "fueller"]:
+                raise Failure("files left on the full disk: %r" % os.listdir(folder))
+            quit_cleanly(p)
+        finally:
+            p.stop()
+        return "the error message, the old report byte for byte, no file left behind"
+    finally:
+        subprocess.run(["umount", folder], check=True)
 
 
 def long_path(scratch):
@@ -135,8 +203,11 @@ if __name__ == "__main__":
     BIN = sys.argv[1]
     scratch = tempfile.mkdtemp()
     try:
-        full_disk()
-        print("full disk: the error message, then the program goes on")
+        device()
+        print("a device: refused as no regular file, then the program goes on")
+        named_pipe(scratch)
+        print("a named pipe: refused within a second, then the program goes on")
+        print("a full disk under an old report: " + full_disk(scratch))
         long_path(scratch)
         print("path of over 4000 bytes: the report is written whole")
         missing_folder(scratch)

@@ -377,14 +377,16 @@ TEST_F(QuendraHandlers, SaveWritesTheReportOfTheCalculation) {
 
 TEST_F(QuendraHandlers, SaveOntoAFullDeviceSaysSo) {
     click_quietly(shell::calculate_button);
-    // /dev/full reads like an existing file and opens for writing, but takes no byte.
+    // /dev/full would open for writing and take no byte; as a device it is no report file and
+    // is refused before any question, and the program goes on.
     DialogScript script;
-    script.choose_file("/dev/full").answer(GTK_RESPONSE_YES).answer(GTK_RESPONSE_OK);
+    script.choose_file("/dev/full").answer(GTK_RESPONSE_OK);
     gui_test::click(shell::save_button);
-    ASSERT_EQ(script.seen().size(), 3u);
-    EXPECT_EQ(script.seen()[2].type, GTK_MESSAGE_ERROR);
-    EXPECT_EQ(script.seen()[2].text,
-              "Die Ergebnisdatei\n/dev/full\nkonnte nicht vollstaendig geschrieben werden!");
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].type, GTK_MESSAGE_ERROR);
+    EXPECT_EQ(script.seen()[1].text, "Die Ergebnisdatei\n/dev/full\nist keine gewoehnliche Datei!");
+    EXPECT_TRUE(script.all_answered());
+    EXPECT_EQ(shell::calculation_done, 1);
 }
 
 // Back to the start: the example spring, results "--", the range 0 to 1, nothing drawn, the

@@ -318,21 +318,24 @@ TEST_F(Shell, FailedSavesAreReported) {
     shell::calculation_done = 1;
     struct Case {
         std::string path;
-        bool exists;
+        bool asked; // the overwrite question comes first
         std::string message;
     };
     // /proc takes no new files, not even from root.
     const std::string missing = "/proc/bericht.txt";
     const Case cases[] = {
-        {"/dev/full", true,
-         "Die Ergebnisdatei\n/dev/full\nkonnte nicht vollstaendig geschrieben werden!"},
+        // A device is no report file: refused before any question, nothing written.
+        {"/dev/full", false, "Die Ergebnisdatei\n/dev/full\nist keine gewoehnliche Datei!"},
         {missing, false,
          "Die Ergebnisdatei\n" + missing + "\nkonnte nicht zum Schreiben geoeffnet werden!"},
+        // An existing regular file that cannot be written: asked first, then reported.
+        {"/proc/version", true,
+         "Die Ergebnisdatei\n/proc/version\nkonnte nicht zum Schreiben geoeffnet werden!"},
     };
     for (const Case& c : cases) {
         DialogScript script;
         script.choose_file(c.path);
-        if (c.exists) {
+        if (c.asked) {
             script.answer(GTK_RESPONSE_YES);
         }
         script.answer(GTK_RESPONSE_OK);

@@ -1,0 +1,79 @@
+// Writing a file so that it is never lost or half-written: the new contents go into a
+// temporary file beside the target, which is flushed, synced and closed and only then renamed
+// over the target. Names that are not regular files (folders, named pipes, devices, sockets)
+// are refused without being opened, so that nothing can block. Pure file logic on GLib and
+// POSIX, without GTK: the shell's dialogs sit on top of it (save_flow.cpp).
+#pragma once
+
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace shell {
+
+// What a name refers to, found without opening it. Symbolic links are followed: a link to a
+// regular file is a regular file, a link that points nowhere is missing (writing it creates
+// the file it points to), a loop of links is other.
+enum class FileKind {
+    missing, // nothing there, or nothing that can be looked at (writing it will tell)
+    regular,
+    other // a folder, a named pipe, a device, a socket, a loop of links
+};
+
+FileKind file_kind(const std::string& path);
+
+// The steps of a safe write, in their order.
+enum class FileStep {
+    none,   // nothing failed: the file is written
+    refuse, // the name exists and is not a regular file; nothing was opened
+    create, // neither a temporary file beside the target nor the target itself could be opened
+    write,  // a write failed while the writer ran
+    flush,  // a write failed when the rest of the stream's buffer went to the file
+    sync,   // fsync failed
+    close,  // close failed
+    rename  // the temporary file could not take the target's name
+};
+
+// The outcome of a safe write: which step failed (none: written), with its errno.
+struct WriteResult {
+    FileStep failed = FileStep::none;
+    int error = 0;
+    // Written into the target itself: its folder takes no new file, the file is writable.
+    bool in_place = false;
+    bool ok() const { return failed == FileStep::none; }
+};
+
+// The system calls of the steps that can fail part way through a write, the real ones by
+// default. Tests replace single members to make one step fail.
+struct FileCalls {
+    ssize_t (*write)(int fd, const void* bytes, size_t count) = ::write;
+    int (*fsync)(int fd) = ::fsync;
+    int (*close)(int fd) = ::close;
+    int (*rename)(const char* from, const char* to) = std::rename;
+};
+
+// Fills the stream of a new file; it may write any number of bytes.
+using StreamWriter = std::function<void(std::FILE* stream)>;
+
+// Writes a file safely: refused when the name exists and is not a regular file (a link to a
+// regular file counts as one, and the file it points to is replaced while the link stays);
+// otherwise the writer fills a temporary file in the target's folder, which is flushed,
+// synced, closed and renamed over the target. A replaced file's permission bits (and, where
+// the user may set them, its owner and group) go to the new file; a new file gets 0666 less
+// the umask. On any failure the temporary file is removed and an existing file keeps every
+// byte; a writer that throws gets the same, and its exception passes on. A target the user
+// may not write is not replaced (create fails with EACCES). When the folder takes no new file
+// (EACCES, EPERM) but the target is writable, the target is written in place instead, as an
+// ordinary save would; only then can a failure part way leave the target incomplete.
+WriteResult write_file_safely(const std::string& path, const StreamWriter& writer,
+                              const FileCalls& calls = {});
+
+// The same with contents given as bytes.
+WriteResult write_file_safely(const std::string& path, std::string_view bytes,
+                              const FileCalls& calls = {});
+
+} // namespace shell
