@@ -147,7 +147,7 @@ TEST_F(Shell, ActionBarFollowsTheTable) {
 
 // Buttons are at least 85 x 20 pixels and keep 40 pixels between them.
 TEST_F(Shell, ButtonsKeepTheirMinimumSizeAndSpacing) {
-    gui_test::run_for(50);
+    gui_test::settle();
     const GtkAllocation first = shell::calculate_button->allocation;
     const GtkAllocation second = shell::save_button->allocation;
     EXPECT_GE(first.width, 85);
