@@ -14,6 +14,7 @@
 
 #include "dialog_script.h"
 #include "gui_helpers.h"
+#include "program_window.h"
 #include "shell/calculator_shell.h"
 #include "test_files.h"
 
@@ -72,20 +73,11 @@ const shell::ProgramSettings TEST_PROGRAM = {"Testprogramm",
                                              {},
                                              build_test_layout};
 
-class Shell : public testing::Test {
+class Shell : public gui_test::ProgramWindow<TEST_PROGRAM> {
   protected:
     void SetUp() override {
         clicks.clear();
-        shell::create_main_window(TEST_PROGRAM);
-        gui_test::drain_events();
-    }
-    void TearDown() override {
-        g_signal_handlers_disconnect_by_func(shell::main_window,
-                                             reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
-        gtk_widget_destroy(shell::main_window);
-        shell::main_window = nullptr;
-        gui_test::drain_events();
-        EXPECT_EQ(gui_test::open_dialogs(), 0);
+        ProgramWindow::SetUp();
     }
 
     // Every dialog of the shell has the main window as parent and goes with it.
