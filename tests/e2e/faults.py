@@ -39,8 +39,7 @@ def quit_cleanly(p):
 
 
 def full_disk():
-    p = program("wolpex")
-    try:
+    with program("wolpex") as p:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose("/dev/full")
@@ -49,8 +48,6 @@ def full_disk():
             p, "Error", "Die Ergebnisdatei\n/dev/full\nkonnte nicht vollstaendig geschrieben werden!"),
             "OK")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def long_path(scratch):
@@ -59,8 +56,7 @@ def long_path(scratch):
         folder = os.path.join(folder, "v" * 200)
     os.makedirs(folder)
     path = os.path.join(folder, "bericht.txt")
-    p = program("quendra")
-    try:
+    with program("quendra") as p:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose(path)
@@ -69,14 +65,11 @@ def long_path(scratch):
             if not report.read().startswith("Ergebnisse der Berechnung von QUENDRA:\n"):
                 raise Failure("the report under the long path is not quendra's")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def missing_folder(scratch):
     path = os.path.join(scratch, "fehlt", "bericht.txt")
-    p = program("barvilo")
-    try:
+    with program("barvilo") as p:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose(path)
@@ -87,21 +80,16 @@ def missing_folder(scratch):
         if os.path.exists(os.path.dirname(path)):
             raise Failure("a folder was made for the report")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def without_pictures(scratch):
     expected = {"wolpex": "5.81206", "quendra": "130.411989", "barvilo": "458.00000"}
     for name, result in expected.items():
         folder = tempfile.mkdtemp(dir=scratch)
-        p = program(name, folder)
-        try:
+        with program(name, folder) as p:
             p.press("Rechnen")
             wait_for(name + " to show " + result, lambda: result in p.texts())
             quit_cleanly(p)
-        finally:
-            p.stop()
 
 
 def without_display():
@@ -116,8 +104,7 @@ def without_display():
 
 
 def thousand_cycles():
-    p = program("wolpex")
-    try:
+    with program("wolpex") as p:
         p.press("Rechnen")
         wait_for("the frequencies", lambda: "5.81206" in p.texts())
         for cycle in range(1000):
@@ -127,8 +114,6 @@ def thousand_cycles():
         if "5.81206" not in p.texts() or "2023.29978" not in p.texts():
             raise Failure("the frequencies changed after the cycles")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 if __name__ == "__main__":
