@@ -199,7 +199,7 @@ void DialogScript::step_chooser() {
     const gint64 now = g_get_monotonic_time();
     switch (chooser_step_) {
     case ChooserStep::to_record:
-        if (!folder_of(chooser_).empty() || now >= chooser_bound_) {
+        if ((!folder_of(chooser_).empty() && !chooser_busy(chooser_)) || now >= chooser_bound_) {
             record_and_answer(chooser_);
         }
         return;

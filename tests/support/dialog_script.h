@@ -77,9 +77,10 @@ class DialogScript {
 
     // A file chooser works in the background: it loads its folder, and it checks a typed
     // name before it lets OK through (and may swallow an OK meanwhile). So it is recorded
-    // once its folder is known, given the scripted folder and name, and OK is pressed once
-    // it holds the scripted file, again (a bounded number of times) while it stays open and
-    // idle. Each step waits for what the chooser shows, bounded in time; where it ends up
+    // once it shows its folder and is idle (a folder set while it still loads the first is
+    // lost), then given the scripted folder and name; OK is pressed once it holds the
+    // scripted file, and again (a bounded number of times) while it stays open and idle.
+    // Each step waits for what the chooser shows, bounded in time; where it ends up
     // elsewhere, a bound runs out, or it answers with a dialog of its own and stays open,
     // the test fails and the chooser is cancelled, never confirmed.
     enum class ChooserStep { none, to_record, to_take_path, pressed };
