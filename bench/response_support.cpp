@@ -26,22 +26,11 @@ gboolean fail_on_dialog(gpointer) {
 
 } // namespace
 
-void settle() {
-    while (gtk_events_pending()) {
-        gtk_main_iteration();
-    }
-    gdk_display_sync(gdk_display_get_default());
-}
-
 void open_window(const shell::ProgramSettings& settings) {
     shell::create_main_window(settings);
     gtk_window_move(GTK_WINDOW(shell::main_window), 0, 0);
     gtk_window_resize(GTK_WINDOW(shell::main_window), 1270, 1000);
-    const gint64 end = g_get_monotonic_time() + 300 * 1000;
-    while (g_get_monotonic_time() < end) {
-        settle();
-        g_usleep(5000);
-    }
+    settle();
 }
 
 int run(int argc, char** argv, const shell::ProgramSettings& settings) {

@@ -5,17 +5,18 @@
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
+#include "settle.h"
 #include "shell/calculator_shell.h"
 
 namespace response_bench {
 
-// Lets GTK handle everything pending (relayout, repaint), then waits until the X server
-// has carried out every request: the answer is on the screen.
-void settle();
+// Lets GTK handle everything pending (relayout, repaint) until the X server has carried out
+// every request: the answer is on the screen. The same wait as the GUI tests'.
+using gui_test::settle;
 
 // Builds the program's main window as main() does, places it at (0,0) at 1270 x 1000 so
-// that its drawing areas are on the screen (the X server draws nothing off it), and waits
-// for its first drawing.
+// that its drawing areas are on the screen (the X server draws nothing off it), and settles
+// until its first drawing is done.
 void open_window(const shell::ProgramSettings& settings);
 
 using Handler = int (*)(GtkWidget*, gpointer);

@@ -19,13 +19,28 @@ scripts/install-deps.sh
 echo "== Formatting"
 scripts/check-format.sh
 
+# The private home folders go when the script ends, also when a step fails.
+homes=()
+remove_homes() {
+  if [ ${#homes[@]} -gt 0 ]; then
+    rm -rf "${homes[@]}"
+  fi
+}
+trap remove_homes EXIT
+
+# make_home: makes a private home folder and sets home to it.
+make_home() {
+  home=$(mktemp -d)
+  homes+=("$home")
+  mkdir -p "$home/.local/share"
+}
+
 # run_tests FOLDER LANGUAGE [ctest options...]
 run_tests() {
   local folder=$1 language=$2
   shift 2
   local home
-  home=$(mktemp -d)
-  mkdir -p "$home/.local/share"
+  make_home
   (cd "$folder" && HOME="$home" LANG="$language" LC_ALL="$language" \
     "$root/scripts/with-xvfb.sh" ctest --output-on-failure --timeout 300 "$@")
   rm -rf "$home"
@@ -47,8 +62,7 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asa
   -L 'unit|gui'
 
 echo "== GUI tests under valgrind's memcheck"
-home=$(mktemp -d)
-mkdir -p "$home/.local/share"
+make_home
 HOME="$home" LANG=C.UTF-8 scripts/with-xvfb.sh scripts/memcheck.sh "$root/build-test"
 rm -rf "$home"
 

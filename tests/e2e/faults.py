@@ -41,24 +41,20 @@ def quit_cleanly(p):
 
 def device():
     """/dev/full would take no byte: as a device it is no report file, refused at once."""
-    p = program("wolpex")
-    try:
+    with program("wolpex") as p:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose("/dev/full")
         p.answer(expect_alert(
             p, "Error", "Die Ergebnisdatei\n/dev/full\nist keine gewoehnliche Datei!"), "OK")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def named_pipe(scratch):
     """Opening a named pipe waits for its other end: the name alone must bring the refusal."""
     pipe = os.path.join(scratch, "rohr.txt")
     os.mkfifo(pipe)
-    p = program("barvilo")
-    try:
+    with program("barvilo") as p:
         p.press("Rechnen")
         wait_for("the results", lambda: "458.00000" in p.texts())
         p.press("Speichern")
@@ -72,8 +68,6 @@ def named_pipe(scratch):
         p.answer(expect_alert(p, "Information", "Neu Rechnen?"), "Yes")
         wait_for("the results again", lambda: "458.00000" in p.texts())
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def full_disk(scratch):
@@ -99,8 +93,7 @@ def full_disk(scratch):
                     pass
         finally:
             os.close(filler)
-        p = program("wolpex")
-        try:
+        with program("wolpex") as p:
             p.press("Rechnen")
             p.press("Speichern")
             p.choose(path)
@@ -114,8 +107,6 @@ def full_disk(scratch):
             if sorted(os.listdir(folder)) != ["bericht.txt", "fueller"]:
                 raise Failure("files left on the full disk: %r" % os.listdir(folder))
             quit_cleanly(p)
-        finally:
-            p.stop()
         return "the error message, the old report byte for byte, no file left behind"
     finally:
         subprocess.run(["umount", folder], check=True)
@@ -127,8 +118,7 @@ def long_path(scratch):
         folder = os.path.join(folder, "v" * 200)
     os.makedirs(folder)
     path = os.path.join(folder, "bericht.txt")
-    p = program("quendra")
-    try:
+    with program("quendra") as p:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose(path)
@@ -137,14 +127,11 @@ def long_path(scratch):
             if not report.read().startswith("Ergebnisse der Berechnung von QUENDRA:\n"):
                 raise Failure("the report under the long path is not quendra's")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def missing_folder(scratch):
     path = os.path.join(scratch, "fehlt", "bericht.txt")
-    p = program("barvilo")
-    try:
+    with program("barvilo") as p:
         p.press("Rechnen")
         p.press("Speichern")
         p.choose(path)
@@ -155,21 +142,16 @@ def missing_folder(scratch):
         if os.path.exists(os.path.dirname(path)):
             raise Failure("a folder was made for the report")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 def without_pictures(scratch):
     expected = {"wolpex": "5.81206", "quendra": "130.411989", "barvilo": "458.00000"}
     for name, result in expected.items():
         folder = tempfile.mkdtemp(dir=scratch)
-        p = program(name, folder)
-        try:
+        with program(name, folder) as p:
             p.press("Rechnen")
             wait_for(name + " to show " + result, lambda: result in p.texts())
             quit_cleanly(p)
-        finally:
-            p.stop()
 
 
 def without_display():
@@ -184,8 +166,7 @@ def without_display():
 
 
 def thousand_cycles():
-    p = program("wolpex")
-    try:
+    with program("wolpex") as p:
         p.press("Rechnen")
         wait_for("the frequencies", lambda: "5.81206" in p.texts())
         for cycle in range(1000):
@@ -195,8 +176,6 @@ def thousand_cycles():
         if "5.81206" not in p.texts() or "2023.29978" not in p.texts():
             raise Failure("the frequencies changed after the cycles")
         quit_cleanly(p)
-    finally:
-        p.stop()
 
 
 if __name__ == "__main__":

@@ -45,16 +45,38 @@ def walk(node):
 
 
 class Program:
-    """One run of a program, started in the folder that holds its pictures."""
+    """One run of a program, started in the folder that holds its pictures:
+
+        with Program(path) as program:
+            program.press("Rechnen")
+
+    The program starts when the block is entered, and is killed and reaped when it is left,
+    however it is left, also when the program never shows up on the accessibility bus."""
 
     def __init__(self, path, *args):
+        self.path = path
+        self.args = args
+        self.name = os.path.basename(path)
+        self.process = None
+
+    def __enter__(self):
         env = dict(os.environ, GTK_MODULES="gail:atk-bridge", NO_AT_BRIDGE="0", LANG="C")
         env.pop("LC_ALL", None)
-        self.name = os.path.basename(path)
-        self.process = subprocess.Popen([path, *args], cwd=os.path.dirname(path), env=env)
-        self.app = wait_for("the application on the accessibility bus", self._find_app)
-        self.frame = wait_for("the main window", lambda: self._first(
-            lambda a: a.getRoleName() == "frame" and self._showing(a), self.app, children_only=True))
+        self.process = subprocess.Popen([self.path, *self.args], cwd=os.path.dirname(self.path),
+                                        env=env)
+        try:
+            self.app = wait_for("the application on the accessibility bus", self._find_app)
+            self.frame = wait_for("the main window", lambda: self._first(
+                lambda a: a.getRoleName() == "frame" and self._showing(a), self.app,
+                children_only=True))
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exception):
+        self.stop()
+        return False
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -177,6 +199,8 @@ class Program:
             raise Failure(self.name + " did not end")
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
+        """Kills the program if it still runs, and reaps it."""
+        if self.process is not None:
+            if self.process.poll() is None:
+                self.process.kill()
             self.process.wait()

@@ -7,8 +7,7 @@ from person import Failure, Program
 
 
 def about_and_quit(path):
-    program = Program(path)
-    try:
+    with Program(path) as program:
         program.press("Info")
         about = program.dialog()
         texts = program.dialog_text(about)
@@ -23,19 +22,14 @@ def about_and_quit(path):
         status = program.wait_for_exit()
         if status != 0:
             raise Failure("Beenden ended wolpex with status %d" % status)
-    finally:
-        program.stop()
 
 
 def close_window(path):
-    program = Program(path)
-    try:
+    with Program(path) as program:
         program.close_window()
         status = program.wait_for_exit()
         if status != 0:
             raise Failure("closing the window ended wolpex with status %d" % status)
-    finally:
-        program.stop()
 
 
 if __name__ == "__main__":

@@ -42,7 +42,7 @@ class QuendraHandlers : public gui_test::ProgramWindow<quendra::settings> {
     void SetUp() override {
         ProgramWindow::SetUp();
         // Let the first exposes pass, so that they cannot wipe a drawing made by a test.
-        gui_test::run_for(150);
+        gui_test::settle();
     }
 
     static std::vector<std::string> result_texts() {
@@ -57,7 +57,7 @@ class QuendraHandlers : public gui_test::ProgramWindow<quendra::settings> {
     static void click_quietly(GtkWidget* button) {
         DialogScript script;
         gui_test::click(button);
-        gui_test::run_for(30);
+        gui_test::settle();
         EXPECT_TRUE(script.seen().empty());
     }
 
@@ -65,7 +65,7 @@ class QuendraHandlers : public gui_test::ProgramWindow<quendra::settings> {
     // (nothing redraws it): let that happen before anything is drawn.
     static void set_field(GtkWidget* entry, const std::string& text) {
         gui_test::set_text(entry, text);
-        gui_test::run_for(50);
+        gui_test::settle();
     }
 
     static void set_range(const char* s1, const char* s2) {

@@ -1,14 +1,20 @@
 // The calculator shell with a small program of its own: the action bar built from a table,
-// the wiring, the number check's dialog, the message dialogs and the save flow.
+// the wiring, the number check's dialog, the message dialogs and the save flow; and, through
+// the save flow, how the dialog script of the GUI tests copes with a file chooser that does
+// not do as scripted.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <glib/gstdio.h>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dialog_script.h"
 #include "gui_helpers.h"
+#include "program_window.h"
 #include "shell/calculator_shell.h"
 #include "test_files.h"
 
@@ -68,20 +74,11 @@ const shell::ProgramSettings TEST_PROGRAM = {
     .build_layout = build_test_layout,
 };
 
-class Shell : public testing::Test {
+class Shell : public gui_test::ProgramWindow<TEST_PROGRAM> {
   protected:
     void SetUp() override {
         clicks.clear();
-        shell::create_main_window(TEST_PROGRAM);
-        gui_test::drain_events();
-    }
-    void TearDown() override {
-        g_signal_handlers_disconnect_by_func(shell::main_window,
-                                             reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
-        gtk_widget_destroy(shell::main_window);
-        shell::main_window = nullptr;
-        gui_test::drain_events();
-        EXPECT_EQ(gui_test::open_dialogs(), 0);
+        ProgramWindow::SetUp();
     }
 
     // Every dialog of the shell has the main window as parent and goes with it.
@@ -148,7 +145,7 @@ TEST_F(Shell, ActionBarFollowsTheTable) {
 
 // Buttons are at least 85 x 20 pixels and keep 40 pixels between them.
 TEST_F(Shell, ButtonsKeepTheirMinimumSizeAndSpacing) {
-    gui_test::run_for(50);
+    gui_test::settle();
     const GtkAllocation first = shell::calculate_button->allocation;
     const GtkAllocation second = shell::save_button->allocation;
     EXPECT_GE(first.width, 85);
@@ -360,6 +357,183 @@ TEST_F(Shell, LongPathsAreUsedWhole) {
     shell::save_results(write_test_report);
     EXPECT_EQ(shell::results_path, path);
     EXPECT_EQ(test_files::read_file(path), "Bericht\n");
+}
+
+// ---- The dialog script with a chooser that does not do as scripted ----------------------
+
+using ScriptedChooser = Shell;
+
+// Runs a function on every file chooser dialog as it is shown, while it lives.
+class WhenChooserShown {
+  public:
+    explicit WhenChooserShown(void (*prepare)(GtkFileChooser*)) : prepare_(prepare) {
+        hook_ = g_signal_add_emission_hook(show_signal(), 0, &on_show, this, nullptr);
+    }
+    ~WhenChooserShown() { g_signal_remove_emission_hook(show_signal(), hook_); }
+    WhenChooserShown(const WhenChooserShown&) = delete;
+    WhenChooserShown& operator=(const WhenChooserShown&) = delete;
+
+  private:
+    static guint show_signal() { return g_signal_lookup("show", GTK_TYPE_WIDGET); }
+    static gboolean on_show(GSignalInvocationHint*, guint, const GValue* values, gpointer self) {
+        GObject* widget = G_OBJECT(g_value_get_object(&values[0]));
+        if (GTK_IS_FILE_CHOOSER_DIALOG(widget)) {
+            static_cast<WhenChooserShown*>(self)->prepare_(GTK_FILE_CHOOSER(widget));
+        }
+        return TRUE;
+    }
+    void (*prepare_)(GtkFileChooser*);
+    gulong hook_;
+};
+
+// GTK's own question before it replaces a file: a message dialog of the chooser's.
+void ask_before_replacing(GtkFileChooser* chooser) {
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+}
+
+// A chooser that never lets OK through for an existing file, and says nothing.
+void never_replace(GtkFileChooser* chooser) {
+    gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+    g_signal_connect(chooser, "confirm-overwrite", G_CALLBACK(+[](GtkFileChooser*, gpointer) {
+                         return GTK_FILE_CHOOSER_CONFIRMATION_SELECT_AGAIN;
+                     }),
+                     nullptr);
+}
+
+// Every file below a folder, with its bytes.
+std::set<std::pair<std::string, std::string>> files_below(const std::string& folder) {
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            found.insert({entry.path().string(), test_files::read_file(entry.path().string())});
+        }
+    }
+    return found;
+}
+
+// The failures that a statement reports, caught instead of failing the test.
+template <typename Statement> std::vector<std::string> failures_of(Statement statement) {
+    testing::TestPartResultArray caught;
+    {
+        testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &caught);
+        statement();
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < caught.size(); ++i) {
+        messages.push_back(caught.GetTestPartResult(i).message());
+    }
+    return messages;
+}
+
+// A path in a folder that does not exist: the chooser moves to the nearest folder that does.
+// The script must not press OK there (the report would go beside the missing folder): it
+// cancels the chooser and fails the test.
+TEST_F(ScriptedChooser, CancelledWhenItCannotTakeThePath) {
+    shell::calculation_done = 1;
+    shell::results_path = "/vorher/gewaehlt.txt";
+    const std::string missing = test_files::scratch_path("fehlt");
+    const std::string path = missing + "/bericht.txt";
+    const auto before = files_below(test_files::scratch_folder());
+    const std::string in_home = std::string(g_get_home_dir()) + "/bericht.txt";
+    const bool home_had_one = test_files::file_exists(in_home);
+    DialogScript script;
+    script.choose_file(path);
+    EXPECT_NONFATAL_FAILURE(shell::save_results(write_test_report), "did not take " + path);
+    EXPECT_EQ(shell::dialog_response, GTK_RESPONSE_CANCEL);
+    EXPECT_EQ(shell::results_path, "/vorher/gewaehlt.txt");
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_TRUE(script.seen()[0].is_chooser);
+    EXPECT_FALSE(test_files::file_exists(missing));
+    EXPECT_EQ(files_below(test_files::scratch_folder()), before);
+    EXPECT_EQ(test_files::file_exists(in_home), home_had_one);
+}
+
+// A chooser that stays open however often OK is pressed (here it refuses to replace the
+// existing file without a word) is cancelled after a bounded number of presses.
+TEST_F(ScriptedChooser, CancelledWhenItStaysOpenAfterOk) {
+    shell::calculation_done = 1;
+    shell::results_path = "/vorher/gewaehlt.txt";
+    const std::string path = test_files::scratch_path("bleibt.txt");
+    test_files::write_file(path, "alt");
+    WhenChooserShown refusing(never_replace);
+    DialogScript script;
+    script.choose_file(path);
+    EXPECT_NONFATAL_FAILURE(shell::save_results(write_test_report),
+                            "stayed open after 4 presses of OK on " + path);
+    EXPECT_EQ(shell::dialog_response, GTK_RESPONSE_CANCEL);
+    EXPECT_EQ(shell::results_path, "/vorher/gewaehlt.txt");
+    EXPECT_EQ(script.seen().size(), 1u);
+    EXPECT_EQ(test_files::read_file(path), "alt");
+}
+
+// A dialog the chooser opens itself while the script works on it is recorded and answered
+// from the script like any other: here GTK's question before replacing a file, then the
+// shell's own question.
+TEST_F(ScriptedChooser, ItsOwnDialogIsAnsweredFromTheScript) {
+    shell::calculation_done = 1;
+    const std::string path = test_files::scratch_path("ersetzen.txt");
+    test_files::write_file(path, "alt");
+    WhenChooserShown asking(ask_before_replacing);
+    DialogScript script;
+    script.choose_file(path).answer(GTK_RESPONSE_ACCEPT).answer(GTK_RESPONSE_YES);
+    shell::save_results(write_test_report);
+    ASSERT_EQ(script.seen().size(), 3u);
+    const DialogSeen& question = script.seen()[1];
+    EXPECT_FALSE(question.is_chooser);
+    EXPECT_EQ(question.type, GTK_MESSAGE_QUESTION);
+    EXPECT_NE(question.text.find("ersetzen.txt"), std::string::npos) << question.text;
+    EXPECT_NE(question.parent, nullptr);
+    EXPECT_NE(question.parent, GTK_WINDOW(shell::main_window)); // the chooser's
+    std::set<int> responses;
+    for (const DialogButton& button : question.buttons) {
+        responses.insert(button.response);
+    }
+    EXPECT_EQ(responses, (std::set<int>{GTK_RESPONSE_CANCEL, GTK_RESPONSE_ACCEPT}));
+    expect_message(script.seen()[2], GTK_MESSAGE_INFO, OVERWRITE_TEXT, YES_NO);
+    EXPECT_TRUE(script.all_answered());
+    EXPECT_EQ(shell::results_path, path);
+    EXPECT_EQ(test_files::read_file(path), "Bericht\n");
+}
+
+// A chooser that stays open after a dialog of its own (here GTK's question answered with
+// Cancel) has refused the file: the script cancels it rather than press OK again.
+TEST_F(ScriptedChooser, CancelledWhenItRefusesWithItsOwnDialog) {
+    shell::calculation_done = 1;
+    shell::results_path = "/vorher/gewaehlt.txt";
+    const std::string path = test_files::scratch_path("nicht_ersetzen.txt");
+    test_files::write_file(path, "alt");
+    WhenChooserShown asking(ask_before_replacing);
+    DialogScript script;
+    script.choose_file(path).answer(GTK_RESPONSE_CANCEL);
+    EXPECT_NONFATAL_FAILURE(shell::save_results(write_test_report),
+                            "refused " + path + " with a dialog of its own");
+    EXPECT_EQ(shell::dialog_response, GTK_RESPONSE_CANCEL);
+    EXPECT_EQ(script.seen().size(), 2u);
+    EXPECT_TRUE(script.all_answered());
+    EXPECT_EQ(shell::results_path, "/vorher/gewaehlt.txt");
+    EXPECT_EQ(test_files::read_file(path), "alt");
+}
+
+// A dialog of the chooser's that the script has no answer for fails the test and is closed,
+// and so is the chooser that it leaves open: nothing hangs.
+TEST_F(ScriptedChooser, ItsUnexpectedDialogIsClosed) {
+    shell::calculation_done = 1;
+    const std::string path = test_files::scratch_path("ungefragt.txt");
+    test_files::write_file(path, "alt");
+    WhenChooserShown asking(ask_before_replacing);
+    DialogScript script;
+    script.choose_file(path);
+    const std::vector<std::string> failures =
+        failures_of([] { shell::save_results(write_test_report); });
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("A dialog appeared that the test did not expect"), std::string::npos)
+        << failures[0];
+    EXPECT_NE(failures[1].find("refused " + path), std::string::npos) << failures[1];
+    EXPECT_EQ(shell::dialog_response, GTK_RESPONSE_CANCEL);
+    ASSERT_EQ(script.seen().size(), 2u);
+    EXPECT_EQ(script.seen()[1].type, GTK_MESSAGE_QUESTION);
+    EXPECT_EQ(test_files::read_file(path), "alt");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(WolpexForm, WindowAndBoxes) {
     gtk_widget_get_size_request(outer_box, &w, &h);
     EXPECT_EQ(w, 800);
     EXPECT_EQ(h, 600);
-    gui_test::run_for(50);
+    gui_test::settle();
     EXPECT_EQ(shell::main_window->allocation.width, 800);
     EXPECT_EQ(shell::main_window->allocation.height, 600);
 
@@ -117,7 +117,7 @@ TEST_F(WolpexForm, WindowAndBoxes) {
 // form is taller than 600 pixels, so the vertical one too. Each bar shows exactly when its
 // direction does not fit.
 TEST_F(WolpexForm, ScrollBarsOnlyWhereTheFormDoesNotFit) {
-    gui_test::run_for(50);
+    gui_test::settle();
     GtkWidget* viewport = gtk_bin_get_child(GTK_BIN(scroller));
     const bool too_wide = content_box->requisition.width > viewport->allocation.width;
     const bool too_high = content_box->requisition.height > viewport->allocation.height;
@@ -199,7 +199,6 @@ TEST_F(WolpexForm, AboutBox) {
     gui_test::DialogScript script;
     script.answer(GTK_RESPONSE_OK);
     gui_test::click(shell::info_button);
-    gui_test::run_for(100);
     ASSERT_EQ(script.seen().size(), 1u);
     const gui_test::DialogSeen& about = script.seen()[0];
     EXPECT_EQ(about.type, GTK_MESSAGE_INFO);

@@ -45,7 +45,7 @@ class Wolpex : public gui_test::ProgramWindow<wolpex::settings> {
     static void show_plot() {
         gtk_window_move(GTK_WINDOW(shell::main_window), 0, 0);
         gtk_window_resize(GTK_WINDOW(shell::main_window), 1270, 1000);
-        gui_test::run_for(150);
+        gui_test::settle();
     }
 };
 
@@ -199,7 +199,7 @@ TEST_F(Wolpex, ExposesNeverShowMessages) {
         set_text(mode_entry, text);
         DialogScript none;
         gtk_widget_queue_draw(plot_area);
-        gui_test::run_for(100);
+        gui_test::settle();
         EXPECT_TRUE(none.seen().empty()) << text;
     }
 }
@@ -257,7 +257,7 @@ TEST_F(Wolpex, DrawnModeShapeInPixels) {
 
     // An expose draws the same again.
     gtk_widget_queue_draw(plot_area);
-    gui_test::run_for(100);
+    gui_test::settle();
     pixels = gui_test::grab_pixels(plot_area);
     EXPECT_TRUE(gui_test::is_black(pixels, 300, 102));
     g_object_unref(pixels);
@@ -307,7 +307,7 @@ TEST_F(Wolpex, SaveWritesTheReport) {
     DialogScript script;
     script.choose_file(path);
     gui_test::click(shell::save_button);
-    gui_test::run_for(50);
+    gui_test::settle();
     const std::string expected = test_files::capture(
         [](std::FILE* f) { write_report(f, inertia, stiffness, mass_count, freq_hz); });
     EXPECT_EQ(test_files::read_file(path), expected);

@@ -8,6 +8,16 @@ namespace gui_test {
 namespace {
 constexpr const char* HANDLED_KEY = "gui-test-handled";
 
+constexpr guint TICK_MS = 10;
+// How long a chooser may take to show its first folder, to move to the scripted folder and
+// hold the file, and to check it after OK; only a chooser that fails is held that long
+// (valgrind is slow).
+constexpr gint64 CHOOSER_BOUND_US = 10 * G_USEC_PER_SEC;
+// OK is pressed at most this often on a chooser that stays open and idle, each time at least
+// twice as long after the one before.
+constexpr int MAX_OK_PRESSES = 4;
+constexpr gint64 FIRST_OK_WAIT_US = 100 * 1000;
+
 std::string text_property(GObject* object, const char* name) {
     gchar* value = nullptr;
     g_object_get(object, name, &value, nullptr);
@@ -15,9 +25,44 @@ std::string text_property(GObject* object, const char* name) {
     g_free(value);
     return text;
 }
+
+std::string taken(gchar* owned) {
+    std::string text = owned != nullptr ? owned : "";
+    g_free(owned);
+    return text;
+}
+
+std::string folder_of(GtkWidget* chooser) {
+    return taken(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)));
+}
+
+// GTK's chooser shows the busy cursor while it checks a name or a folder in the background,
+// and once it accepts a name it presses its own OK button, which responds at the end of the
+// button's press (a timeout). Meanwhile it must be neither pressed again nor given up.
+bool chooser_busy(GtkWidget* chooser) {
+    if (chooser->window != nullptr && gdk_window_get_cursor(chooser->window) != nullptr) {
+        return true;
+    }
+    bool pressing = false;
+    GList* buttons = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(chooser)->action_area));
+    for (GList* item = buttons; item != nullptr; item = item->next) {
+        pressing = pressing ||
+                   (GTK_IS_BUTTON(item->data) && GTK_BUTTON(item->data)->activate_timeout != 0);
+    }
+    g_list_free(buttons);
+    return pressing;
+}
 } // namespace
 
-DialogScript::DialogScript() { timeout_id_ = g_timeout_add(10, &DialogScript::on_tick, this); }
+DialogScript::DialogScript() {
+    // A dialog may open inside a response given from a tick (a nested main loop): the tick
+    // must run in there too.
+    GSource* source = g_timeout_source_new(TICK_MS);
+    g_source_set_can_recurse(source, TRUE);
+    g_source_set_callback(source, &DialogScript::on_tick, this, nullptr);
+    timeout_id_ = g_source_attach(source, nullptr);
+    g_source_unref(source);
+}
 
 DialogScript::~DialogScript() {
     g_source_remove(timeout_id_);
@@ -49,84 +94,152 @@ gboolean DialogScript::on_tick(gpointer self) {
     return TRUE;
 }
 
-void DialogScript::forget_chooser() {
-    if (chooser_ != nullptr) {
-        g_object_remove_weak_pointer(G_OBJECT(chooser_), reinterpret_cast<gpointer*>(&chooser_));
-    }
-    chooser_ = nullptr;
-    chooser_step_ = ChooserStep::none;
+void DialogScript::respond(GtkWidget* dialog, int response) {
+    ++responding_;
+    gtk_dialog_response(GTK_DIALOG(dialog), response);
+    --responding_;
 }
 
-void DialogScript::step_chooser() {
-    if (g_get_monotonic_time() < chooser_due_) {
-        return;
-    }
-    chooser_due_ = g_get_monotonic_time() + 150000;
-    if (chooser_ == nullptr || !gtk_widget_get_visible(chooser_)) {
-        forget_chooser();
-        return;
-    }
-    GtkFileChooser* chooser = GTK_FILE_CHOOSER(chooser_);
-    switch (chooser_step_) {
-    case ChooserStep::to_record:
-        record_and_answer(chooser_);
-        return;
-    case ChooserStep::to_press_ok: {
-        gchar* name = gtk_file_chooser_get_filename(chooser);
-        const bool holds_path = name != nullptr && chooser_path_ == name;
-        g_free(name);
-        if (!holds_path && ++chooser_tries_ < 40) {
-            gchar* folder = g_path_get_dirname(chooser_path_.c_str());
-            gchar* base = g_path_get_basename(chooser_path_.c_str());
-            gtk_file_chooser_set_current_folder(chooser, folder);
-            gtk_file_chooser_set_current_name(chooser, base);
-            g_free(folder);
-            g_free(base);
-            return;
-        }
-        EXPECT_TRUE(holds_path) << "the chooser never took " << chooser_path_;
-        chooser_step_ = ChooserStep::pressed;
-        gtk_dialog_response(GTK_DIALOG(chooser_), GTK_RESPONSE_OK);
-        return;
-    }
-    case ChooserStep::pressed:
-        gtk_dialog_response(GTK_DIALOG(chooser_), GTK_RESPONSE_OK);
-        return;
-    case ChooserStep::none:
-        return;
-    }
-}
-
+// Every new dialog is answered, also while a chooser is tracked: a chooser's own dialogs
+// (an error, GTK's overwrite question) are modal and the chooser waits for them. The chooser
+// is only stepped while no other dialog is open.
 void DialogScript::look_for_dialogs() {
-    if (chooser_step_ != ChooserStep::none) {
-        step_chooser();
-        return;
-    }
+    bool other_dialog_open = false;
+    GtkWidget* unanswered = nullptr;
     GList* toplevels = gtk_window_list_toplevels();
     for (GList* item = toplevels; item != nullptr; item = item->next) {
         GtkWidget* window = GTK_WIDGET(item->data);
-        if (!GTK_IS_DIALOG(window) || !gtk_widget_get_visible(window) ||
-            g_object_get_data(G_OBJECT(window), HANDLED_KEY) != nullptr) {
+        if (window == chooser_ || !GTK_IS_DIALOG(window) || !gtk_widget_get_visible(window)) {
             continue;
         }
-        if (GTK_IS_MESSAGE_DIALOG(window) || GTK_IS_FILE_CHOOSER_DIALOG(window)) {
-            handle(window);
-            break; // one dialog per tick: answering it may open the next
+        other_dialog_open = true;
+        if (unanswered == nullptr && g_object_get_data(G_OBJECT(window), HANDLED_KEY) == nullptr &&
+            (GTK_IS_MESSAGE_DIALOG(window) || GTK_IS_FILE_CHOOSER_DIALOG(window))) {
+            unanswered = window;
         }
     }
     g_list_free(toplevels);
+    if (unanswered != nullptr) {
+        handle(unanswered); // one dialog per tick: answering it may open the next
+    } else if (chooser_step_ != ChooserStep::none && !other_dialog_open && responding_ == 0) {
+        step_chooser();
+    }
 }
 
 void DialogScript::handle(GtkWidget* dialog) {
     g_object_set_data(G_OBJECT(dialog), HANDLED_KEY, GINT_TO_POINTER(1));
     if (GTK_IS_FILE_CHOOSER_DIALOG(dialog)) {
-        chooser_ = dialog;
-        g_object_add_weak_pointer(G_OBJECT(chooser_), reinterpret_cast<gpointer*>(&chooser_));
-        chooser_step_ = ChooserStep::to_record;
-        chooser_due_ = g_get_monotonic_time() + 150000;
+        if (chooser_ != nullptr) {
+            ADD_FAILURE() << "A second file chooser opened while one was open: closed";
+            respond(dialog, GTK_RESPONSE_DELETE_EVENT);
+            return;
+        }
+        track_chooser(dialog);
         return;
     }
+    if (chooser_ != nullptr &&
+        gtk_window_get_transient_for(GTK_WINDOW(dialog)) == GTK_WINDOW(chooser_)) {
+        chooser_opened_dialog_ = true;
+    }
     record_and_answer(dialog);
+}
+
+void DialogScript::track_chooser(GtkWidget* chooser) {
+    chooser_ = chooser;
+    g_object_add_weak_pointer(G_OBJECT(chooser_), reinterpret_cast<gpointer*>(&chooser_));
+    // Connected after gtk_dialog_run's own handler, and behind the chooser's handler that
+    // stops an OK it does not accept: it sees only the response that ends the chooser.
+    chooser_response_handler_ = g_signal_connect(
+        chooser_, "response", G_CALLBACK(&DialogScript::on_chooser_response), this);
+    chooser_step_ = ChooserStep::to_record;
+    chooser_bound_ = g_get_monotonic_time() + CHOOSER_BOUND_US;
+    chooser_responded_ = false;
+    chooser_opened_dialog_ = false;
+    ok_presses_ = 0;
+}
+
+void DialogScript::on_chooser_response(GtkDialog*, int, gpointer self) {
+    static_cast<DialogScript*>(self)->chooser_responded_ = true;
+}
+
+void DialogScript::forget_chooser() {
+    if (chooser_ != nullptr) {
+        g_signal_handler_disconnect(chooser_, chooser_response_handler_);
+        g_object_remove_weak_pointer(G_OBJECT(chooser_), reinterpret_cast<gpointer*>(&chooser_));
+    }
+    chooser_ = nullptr;
+    chooser_response_handler_ = 0;
+    chooser_step_ = ChooserStep::none;
+}
+
+// Fails the test and cancels the chooser: a report must never go to another file than the
+// scripted one, and the chooser must not be left open.
+void DialogScript::give_up_chooser(const std::string& why) {
+    ADD_FAILURE() << "The file chooser " << why << ": pressed Cancel";
+    GtkWidget* chooser = chooser_;
+    forget_chooser();
+    respond(chooser, GTK_RESPONSE_CANCEL);
+}
+
+void DialogScript::press_ok() {
+    ++ok_presses_;
+    chooser_step_ = ChooserStep::pressed;
+    const gint64 now = g_get_monotonic_time();
+    chooser_due_ = now + (FIRST_OK_WAIT_US << (ok_presses_ - 1));
+    chooser_bound_ = now + CHOOSER_BOUND_US;
+    chooser_opened_dialog_ = false;
+    respond(chooser_, GTK_RESPONSE_OK);
+}
+
+void DialogScript::step_chooser() {
+    if (chooser_ == nullptr || !gtk_widget_get_visible(chooser_) || chooser_responded_) {
+        forget_chooser();
+        return;
+    }
+    const gint64 now = g_get_monotonic_time();
+    switch (chooser_step_) {
+    case ChooserStep::to_record:
+        if ((!folder_of(chooser_).empty() && !chooser_busy(chooser_)) || now >= chooser_bound_) {
+            record_and_answer(chooser_);
+        }
+        return;
+    case ChooserStep::to_take_path: {
+        const std::string shown = taken(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser_)));
+        if (shown == chooser_path_) {
+            press_ok();
+            return;
+        }
+        // A folder that cannot be entered leaves the chooser in another one (the nearest
+        // that exists), or makes it say so in a dialog of its own.
+        const std::string folder = folder_of(chooser_);
+        const std::string wanted = taken(g_path_get_dirname(chooser_path_.c_str()));
+        if ((folder != chooser_folder_before_ && folder != wanted) || chooser_opened_dialog_ ||
+            now >= chooser_bound_) {
+            give_up_chooser("did not take " + chooser_path_ + " (it shows '" + shown + "' in " +
+                            folder + ")");
+        }
+        return;
+    }
+    case ChooserStep::pressed:
+        if (chooser_busy(chooser_)) {
+            if (now >= chooser_bound_) {
+                give_up_chooser("was still busy with " + chooser_path_ + " after OK");
+            }
+        } else if (chooser_opened_dialog_) {
+            give_up_chooser("refused " + chooser_path_ +
+                            " with a dialog of its own and stayed open");
+        } else if (now < chooser_due_) {
+            return;
+        } else if (ok_presses_ >= MAX_OK_PRESSES) {
+            give_up_chooser("stayed open after " + std::to_string(ok_presses_) +
+                            " presses of OK on " + chooser_path_);
+        } else {
+            press_ok();
+        }
+        return;
+    case ChooserStep::none:
+        return;
+    }
 }
 
 void DialogScript::record_and_answer(GtkWidget* dialog) {
@@ -181,26 +294,31 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
         if (seen.is_chooser) {
             forget_chooser();
         }
-        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+        respond(dialog, GTK_RESPONSE_DELETE_EVENT);
         return;
     }
     const Answer& answer = answers_[next_++];
     if (!answer.path.empty()) {
         if (!seen.is_chooser) {
             ADD_FAILURE() << "Expected the file chooser, saw \"" << seen.text << "\"";
-            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_DELETE_EVENT);
+            respond(dialog, GTK_RESPONSE_DELETE_EVENT);
             return;
         }
         chooser_path_ = answer.path;
-        chooser_tries_ = 0;
-        chooser_step_ = ChooserStep::to_press_ok;
-        chooser_due_ = 0; // the name is typed at the next tick
+        chooser_folder_before_ = seen.current_folder;
+        chooser_step_ = ChooserStep::to_take_path;
+        chooser_bound_ = g_get_monotonic_time() + CHOOSER_BOUND_US;
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        gtk_file_chooser_set_current_folder(chooser,
+                                            taken(g_path_get_dirname(answer.path.c_str())).c_str());
+        gtk_file_chooser_set_current_name(chooser,
+                                          taken(g_path_get_basename(answer.path.c_str())).c_str());
         return;
     }
     if (seen.is_chooser) {
         forget_chooser();
     }
-    gtk_dialog_response(GTK_DIALOG(dialog), answer.response);
+    respond(dialog, answer.response);
 }
 
 } // namespace gui_test

@@ -2,7 +2,8 @@
 // dialog showed. While a DialogScript lives, a timeout looks every 10 ms for a visible
 // message dialog or file chooser that has not been answered yet, records it and answers it
 // with the next scripted answer. A dialog that finds the script empty fails the test and is
-// closed, so that no test can hang on it.
+// closed, so that no test can hang on it; so does a file chooser that does not take the
+// scripted file or stays open after it.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -50,7 +51,10 @@ class DialogScript {
 
     // The next dialog gets this response (message dialogs, or a chooser to cancel).
     DialogScript& answer(int response);
-    // The next dialog is a file chooser: the file name is set and OK is pressed.
+    // The next dialog is a file chooser: the file name is set and OK is pressed. A chooser
+    // that does not take the name, or stays open after OK, fails the test and is cancelled.
+    // Dialogs the chooser opens itself (an error, GTK's overwrite question) take the answers
+    // that follow, like any other dialog.
     DialogScript& choose_file(const std::string& path);
 
     const std::vector<DialogSeen>& seen() const { return seen_; }
@@ -66,25 +70,42 @@ class DialogScript {
     static gboolean on_tick(gpointer self);
     void look_for_dialogs();
     void handle(GtkWidget* dialog);
+    void record_and_answer(GtkWidget* dialog);
+    // gtk_dialog_response, counted: a dialog that opens from inside a response (a nested
+    // main loop) is still answered, but the chooser is not stepped meanwhile.
+    void respond(GtkWidget* dialog, int response);
 
     // A file chooser works in the background: it loads its folder, and it checks a typed
-    // name before it lets OK through (and may swallow an OK meanwhile). So it is looked at a
-    // little after it opens, OK is pressed once it holds the scripted file name, and pressed
-    // again while it stays open.
-    enum class ChooserStep { none, to_record, to_press_ok, pressed };
+    // name before it lets OK through (and may swallow an OK meanwhile). So it is recorded
+    // once it shows its folder and is idle (a folder set while it still loads the first is
+    // lost), then given the scripted folder and name; OK is pressed once it holds the
+    // scripted file, and again (a bounded number of times) while it stays open and idle.
+    // Each step waits for what the chooser shows, bounded in time; where it ends up
+    // elsewhere, a bound runs out, or it answers with a dialog of its own and stays open,
+    // the test fails and the chooser is cancelled, never confirmed.
+    enum class ChooserStep { none, to_record, to_take_path, pressed };
     void step_chooser();
+    void track_chooser(GtkWidget* chooser);
     void forget_chooser();
+    void give_up_chooser(const std::string& why);
+    void press_ok();
+    static void on_chooser_response(GtkDialog* dialog, int response, gpointer self);
     GtkWidget* chooser_ = nullptr; // weak: null once the chooser is gone
+    gulong chooser_response_handler_ = 0;
     std::string chooser_path_;
+    std::string chooser_folder_before_; // its folder when it was given the path
     ChooserStep chooser_step_ = ChooserStep::none;
-    gint64 chooser_due_ = 0;
-    int chooser_tries_ = 0;
-    void record_and_answer(GtkWidget* dialog);
+    gint64 chooser_bound_ = 0; // monotonic time when the current step has failed
+    gint64 chooser_due_ = 0;   // the earliest monotonic time for another OK
+    int ok_presses_ = 0;
+    bool chooser_responded_ = false;     // a response got through: the chooser is done
+    bool chooser_opened_dialog_ = false; // a dialog of the chooser's own was answered
 
     std::vector<Answer> answers_;
     size_t next_ = 0;
     std::vector<DialogSeen> seen_;
     guint timeout_id_ = 0;
+    int responding_ = 0;
 };
 
 } // namespace gui_test

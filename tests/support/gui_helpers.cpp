@@ -10,17 +10,6 @@ void drain_events() {
     }
 }
 
-void run_for(int milliseconds) {
-    const gint64 end = g_get_monotonic_time() + milliseconds * 1000LL;
-    while (g_get_monotonic_time() < end) {
-        gdk_flush();
-        while (gtk_events_pending()) {
-            gtk_main_iteration();
-        }
-        g_usleep(2000);
-    }
-}
-
 void click(GtkWidget* button) {
     gtk_button_clicked(GTK_BUTTON(button));
     drain_events();
@@ -76,8 +65,7 @@ Packing packing(GtkWidget* child) {
 
 GdkPixbuf* grab_pixels(GtkWidget* widget) {
     gdk_window_raise(gtk_widget_get_toplevel(widget)->window);
-    drain_events();
-    gdk_flush();
+    settle(); // the exposes that the raise and any earlier change bring are drawn
     GtkAllocation a = widget->allocation;
     return gdk_pixbuf_get_from_drawable(nullptr, widget->window, nullptr, 0, 0, 0, 0, a.width,
                                         a.height);

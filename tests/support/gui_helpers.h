@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "settle.h"
+
 namespace gui_test {
 
 // Lets GTK handle everything that is pending (redraws, signals, timeouts already due).
 void drain_events();
-
-// Runs the main loop for about the given time, so that timeouts and exposes happen.
-void run_for(int milliseconds);
 
 // Clicks a button as a person would (the "clicked" signal) and lets the events settle.
 void click(GtkWidget* button);
@@ -43,7 +42,8 @@ struct Packing {
 };
 Packing packing(GtkWidget* child);
 
-// The on-screen pixels of a widget's window; the caller owns the pixbuf.
+// The on-screen pixels of a widget's window, read after the window is raised and the display
+// has settled; the caller owns the pixbuf.
 GdkPixbuf* grab_pixels(GtkWidget* widget);
 
 // True when the pixel at (x, y) is black.
