@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialog_script.h"
+#include "failing_calls.h"
 #include "gui_helpers.h"
 #include "program_window.h"
 #include "shell/calculator_shell.h"
@@ -102,32 +103,7 @@ class ShellSave : public gui_test::ProgramWindow<SAVE_PROGRAM> {
 
 // ---- A failure part way keeps the old report --------------------------------------------
 
-namespace fail {
-size_t bytes_until_failure = 0;
-
-ssize_t write_part_way(int fd, const void* bytes, size_t count) {
-    if (bytes_until_failure == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const size_t taken = std::min(count, bytes_until_failure);
-    bytes_until_failure -= taken;
-    return write(fd, bytes, taken);
-}
-int fsync_fails(int) {
-    errno = EIO;
-    return -1;
-}
-int close_fails(int fd) {
-    close(fd);
-    errno = EIO;
-    return -1;
-}
-int rename_fails(const char*, const char*) {
-    errno = EIO;
-    return -1;
-}
-} // namespace fail
+namespace fail = failing_calls;
 
 TEST_F(ShellSave, FailureAtAnyStepKeepsTheOldReportAndSaysSo) {
     struct Case {

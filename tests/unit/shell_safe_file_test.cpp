@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "failing_calls.h"
 #include "shell/safe_file.h"
 #include "test_files.h"
 
@@ -348,34 +349,7 @@ TEST(SafeWriteTest, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
 
 // ---- A failure at each step --------------------------------------------------------------
 
-namespace fail {
-size_t bytes_until_failure = 0;
-
-// Takes bytes_until_failure bytes, then reports a full disk: a write that fails part way.
-ssize_t write_part_way(int fd, const void* bytes, size_t count) {
-    if (bytes_until_failure == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const size_t taken = std::min(count, bytes_until_failure);
-    bytes_until_failure -= taken;
-    return write(fd, bytes, taken);
-}
-int fsync_fails(int) {
-    errno = EIO;
-    return -1;
-}
-// As on a network file system: the descriptor is gone, yet close reports a lost write.
-int close_fails(int fd) {
-    close(fd);
-    errno = EDQUOT;
-    return -1;
-}
-int rename_fails(const char*, const char*) {
-    errno = EXDEV;
-    return -1;
-}
-} // namespace fail
+namespace fail = failing_calls;
 
 TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     struct Case {
