@@ -110,4 +110,35 @@ int open_dialogs() {
     return count;
 }
 
+std::string file_uri(const std::string& path) {
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    std::string copy = uri != nullptr ? uri : "";
+    g_free(uri);
+    return copy;
+}
+
+void drop_uri_list(GtkWidget* widget, const std::string& uri_list) {
+    GdkDragContext* context = GDK_DRAG_CONTEXT(g_object_new(GDK_TYPE_DRAG_CONTEXT, nullptr));
+    context->protocol = GDK_DRAG_PROTO_NONE;
+    context->is_source = FALSE;
+    // The context holds a reference to each window and gives it back when it goes.
+    context->source_window = GDK_WINDOW(g_object_ref(widget->window));
+    context->dest_window = GDK_WINDOW(g_object_ref(widget->window));
+    context->action = GDK_ACTION_COPY;
+
+    const GdkAtom target = gdk_atom_intern_static_string("text/uri-list");
+    GtkSelectionData data{};
+    data.selection = gdk_atom_intern_static_string("XdndSelection");
+    data.target = target;
+    data.display = gtk_widget_get_display(widget);
+    data.length = -1;
+    gtk_selection_data_set(&data, target, 8, reinterpret_cast<const guchar*>(uri_list.data()),
+                           static_cast<gint>(uri_list.size()));
+    g_signal_emit_by_name(widget, "drag-data-received", context, 10, 10, &data, 0,
+                          GDK_CURRENT_TIME);
+    g_free(data.data);
+    g_object_unref(context);
+    settle();
+}
+
 } // namespace gui_test

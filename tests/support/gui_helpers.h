@@ -56,4 +56,13 @@ std::vector<int> black_columns_in_row(GdkPixbuf* pixels, int y);
 // Every toplevel message dialog still open (none should be after a handler returns).
 int open_dialogs();
 
+// The file: URI of a local file.
+std::string file_uri(const std::string& path);
+
+// What a drop of files on the widget delivers: the drop's data, a text/uri-list of the given
+// text, handed to the widget's "drag-data-received" as GTK hands it over after a drop (with a
+// drag context of no particular protocol, so that finishing the drop sends nothing). Then lets
+// the events settle.
+void drop_uri_list(GtkWidget* widget, const std::string& uri_list);
+
 } // namespace gui_test
