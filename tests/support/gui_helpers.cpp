@@ -17,6 +17,14 @@ void click(GtkWidget* button) {
 
 std::string entry_text(GtkWidget* entry) { return gtk_entry_get_text(GTK_ENTRY(entry)); }
 
+std::vector<std::string> entry_texts(std::span<GtkWidget* const> entries) {
+    std::vector<std::string> texts;
+    for (GtkWidget* entry : entries) {
+        texts.push_back(entry_text(entry));
+    }
+    return texts;
+}
+
 void set_text(GtkWidget* entry, const std::string& text) {
     gtk_entry_set_text(GTK_ENTRY(entry), text.c_str());
 }
@@ -76,6 +84,18 @@ bool is_black(GdkPixbuf* pixels, int x, int y) {
     const int stride = gdk_pixbuf_get_rowstride(pixels);
     const guchar* p = gdk_pixbuf_get_pixels(pixels) + y * stride + x * channels;
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
+}
+
+bool has_black(GtkWidget* widget, int width, int height) {
+    GdkPixbuf* pixels = grab_pixels(widget);
+    bool found = false;
+    for (int y = 0; y < height && y < gdk_pixbuf_get_height(pixels) && !found; ++y) {
+        for (int x = 0; x < width && x < gdk_pixbuf_get_width(pixels) && !found; ++x) {
+            found = is_black(pixels, x, y);
+        }
+    }
+    g_object_unref(pixels);
+    return found;
 }
 
 std::vector<int> black_rows_in_column(GdkPixbuf* pixels, int x) {

@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ void drain_events();
 void click(GtkWidget* button);
 
 std::string entry_text(GtkWidget* entry);
+std::vector<std::string> entry_texts(std::span<GtkWidget* const> entries);
 void set_text(GtkWidget* entry, const std::string& text);
 std::string frame_title(GtkWidget* frame);
 std::string label_text(GtkWidget* label);
@@ -48,6 +50,10 @@ GdkPixbuf* grab_pixels(GtkWidget* widget);
 
 // True when the pixel at (x, y) is black.
 bool is_black(GdkPixbuf* pixels, int x, int y);
+
+// Whether any pixel of the widget's window within width x height from its corner is black
+// (read as grab_pixels does): what a drawing of that size left.
+bool has_black(GtkWidget* widget, int width, int height);
 
 // The (x, y) of every black pixel in a column or row.
 std::vector<int> black_rows_in_column(GdkPixbuf* pixels, int x);

@@ -103,13 +103,14 @@ TEST(BarviloReportReader, CaseAndVerdictMustBeKnown) {
         return report;
     };
     const std::string case_line = "Knickfall: 1\n";
-    for (const char* other : {"Knickfall: 0\n", "Knickfall: 5\n", "Knickfall: 11\n",
-                              "Knickfall:  1\n", "Knickfall: \n", "", "Knickfall: 1\nKnickfall: 2\n"}) {
+    for (const char* other :
+         {"Knickfall: 0\n", "Knickfall: 5\n", "Knickfall: 11\n", "Knickfall:  1\n", "Knickfall: \n",
+          "", "Knickfall: 1\nKnickfall: 2\n"}) {
         EXPECT_FALSE(barvilo::read_report(with(case_line, other))) << other;
     }
     const std::string verdict = "elastische Knickung nach Euler\n";
-    for (const char* other : {"elastische Knickung\n", "Knickung!\n", "\n", "",
-                              "elastische Knickung nach Euler \n"}) {
+    for (const char* other :
+         {"elastische Knickung\n", "Knickung!\n", "\n", "", "elastische Knickung nach Euler \n"}) {
         EXPECT_FALSE(barvilo::read_report(with(verdict, other))) << other;
     }
     EXPECT_TRUE(barvilo::read_report(with(verdict, "unelastische Knickung nach Tetmajer\n")));

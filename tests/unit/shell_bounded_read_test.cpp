@@ -67,8 +67,7 @@ TEST(BoundedRead, FilesAndWhatIsNoFile) {
         EXPECT_EQ(outcome.error, c.error) << c.name;
     }
     for (const char* device : {"/dev/null", "/dev/zero", "/dev/urandom"}) {
-        EXPECT_EQ(shell::read_regular_file(device, 1000).status, ReadStatus::not_regular)
-            << device;
+        EXPECT_EQ(shell::read_regular_file(device, 1000).status, ReadStatus::not_regular) << device;
     }
     EXPECT_FALSE(guard.released()) << "reading the pipe blocked";
     EXPECT_EQ(test_files::open_descriptors(), descriptors);

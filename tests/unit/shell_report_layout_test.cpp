@@ -20,9 +20,11 @@ TEST(ReportLayout, ShortestForm) {
         const char* shortest;
     };
     const Case cases[] = {
-        {"0.00400000", "0.004"}, {"4748.00000000", "4748"}, {"0.30000", "0.3"},
-        {"0.00000", "0"},        {"100.00000", "100"},      {"10.50000", "10.5"},
-        {"0.12345679", "0.12345679"}, {"15", "15"},         {"7.00001", "7.00001"},
+        {"0.00400000", "0.004"},      {"4748.00000000", "4748"},
+        {"0.30000", "0.3"},           {"0.00000", "0"},
+        {"100.00000", "100"},         {"10.50000", "10.5"},
+        {"0.12345679", "0.12345679"}, {"15", "15"},
+        {"7.00001", "7.00001"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(report_layout::shortest_form(c.printed), c.shortest) << c.printed;
@@ -74,31 +76,46 @@ TEST(ReportLayout, ReadsWhatItWrote) {
 
 // One input's text, in a report that is right everywhere else.
 bool input_taken(const std::string& value, NumberFormat format = {0, 5}) {
-    const std::string report = "Bericht:\n\nb:    1.00000\na:    " + value + "\nn: 1\n\nr:    1.00000\n";
+    const std::string report =
+        "Bericht:\n\nb:    1.00000\na:    " + value + "\nn: 1\n\nr:    1.00000\n";
     std::string_view rest = report;
     std::vector<std::string> texts(3);
     return report_layout::read(rest, LINES, format, texts) && rest.empty();
 }
 
 TEST(ReportLayout, AnInputIsAPlainNonNegativeNumber) {
-    const std::string biggest = "179769313486231570814527423731704356798070567525844996598917476803157"
-                                "260780028538760589558632766878171540458953514382464234321326889464182"
-                                "768467546703537516986049910576551282076245490090389328944075868508455"
-                                "133942304583236903222948165808559332123348274797826204144723168738177"
-                                "180919299881250404026184124858368.00000";
-    for (const std::string& value : {std::string("0.00000"), std::string("1.50000"),
-                                     std::string("206000.00000"), biggest}) {
+    const std::string biggest =
+        "179769313486231570814527423731704356798070567525844996598917476803157"
+        "260780028538760589558632766878171540458953514382464234321326889464182"
+        "768467546703537516986049910576551282076245490090389328944075868508455"
+        "133942304583236903222948165808559332123348274797826204144723168738177"
+        "180919299881250404026184124858368.00000";
+    for (const std::string& value :
+         {std::string("0.00000"), std::string("1.50000"), std::string("206000.00000"), biggest}) {
         EXPECT_TRUE(input_taken(value)) << value;
     }
     const std::string too_big = "2" + biggest.substr(1);
-    for (const std::string& value :
-         {std::string("1.5000"), std::string("1.500000"), std::string("1"), std::string("1."),
-          std::string(".50000"), std::string("01.50000"), std::string("00.00000"),
-          std::string("-1.50000"), std::string("+1.50000"), std::string("-0.00000"),
-          std::string("inf"), std::string("nan"), std::string("    inf"), std::string("1,50000"),
-          std::string("1.5e+00"), std::string(" 1.50000"), std::string("1.50000 "),
-          std::string("1.5000x"), std::string(""), too_big,
-          "1" + std::string(400, '0') + ".00000"}) {
+    for (const std::string& value : {std::string("1.5000"),
+                                     std::string("1.500000"),
+                                     std::string("1"),
+                                     std::string("1."),
+                                     std::string(".50000"),
+                                     std::string("01.50000"),
+                                     std::string("00.00000"),
+                                     std::string("-1.50000"),
+                                     std::string("+1.50000"),
+                                     std::string("-0.00000"),
+                                     std::string("inf"),
+                                     std::string("nan"),
+                                     std::string("    inf"),
+                                     std::string("1,50000"),
+                                     std::string("1.5e+00"),
+                                     std::string(" 1.50000"),
+                                     std::string("1.50000 "),
+                                     std::string("1.5000x"),
+                                     std::string(""),
+                                     too_big,
+                                     "1" + std::string(400, '0') + ".00000"}) {
         EXPECT_FALSE(input_taken(value)) << value;
     }
 }
@@ -119,8 +136,8 @@ TEST(ReportLayout, AResultIsANumberAsPrinted) {
     for (const char* value : {"    inf", "   -nan", "1.50000", "-1.50000"}) {
         EXPECT_TRUE(result_taken(value, {7, 5})) << value;
     }
-    for (const char* value : {"1.5", "INF", "infinity", " 1.50000", "1.50000 ", "1.5e0", "0x1p0",
-                              "+1.50000", ""}) {
+    for (const char* value :
+         {"1.5", "INF", "infinity", " 1.50000", "1.50000 ", "1.5e0", "0x1p0", "+1.50000", ""}) {
         EXPECT_FALSE(result_taken(value, {0, 5})) << value;
     }
     for (const char* value : {"inf", "  inf", "     inf", " -1.50000"}) {

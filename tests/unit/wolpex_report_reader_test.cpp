@@ -26,10 +26,10 @@ TEST(WolpexReportReader, ExampleGivesTheFormsTexts) {
     const auto texts = wolpex::read_report(WOLPEX_EXAMPLE);
     ASSERT_TRUE(texts);
     const std::vector<std::string> expected = {
-        "0.004", "0.001", "0.01",  "0.01",   "0.01",   "0.01",   "0.215",  "0.00028",
-        "0.00425", "0.0025", "0.0065", "0.0024", "0.00237", "0.1241", "4748", "0",
-        "20000", "90000", "450000", "450000", "450000", "500000", "1600",   "9000",
-        "60000", "9000",  "9000",  "54800",  "700",    "2900",   "0",      "15"};
+        "0.004",   "0.001",  "0.01",   "0.01",   "0.01",    "0.01",   "0.215", "0.00028",
+        "0.00425", "0.0025", "0.0065", "0.0024", "0.00237", "0.1241", "4748",  "0",
+        "20000",   "90000",  "450000", "450000", "450000",  "500000", "1600",  "9000",
+        "60000",   "9000",   "9000",   "54800",  "700",     "2900",   "0",     "15"};
     EXPECT_EQ(*texts, expected);
 }
 
@@ -65,8 +65,7 @@ TEST(WolpexReportReader, InputsComeBack) {
             EXPECT_EQ(number_text::to_real((*texts)[i - 1].c_str()), inertia[i]) << c.name << i;
         }
         for (int i = 1; i <= 15; ++i) {
-            EXPECT_EQ(number_text::to_real((*texts)[15 + i].c_str()), stiffness[i])
-                << c.name << i;
+            EXPECT_EQ(number_text::to_real((*texts)[15 + i].c_str()), stiffness[i]) << c.name << i;
         }
         EXPECT_EQ((*texts)[31], std::to_string(c.mass_count)) << c.name;
     }
@@ -96,9 +95,23 @@ TEST(WolpexReportReader, ReadAndWrittenAgainIsTheSameReport) {
         stiffness[i] = number_text::to_real((*texts)[15 + i].c_str());
     }
     const int count = number_text::to_int((*texts)[31].c_str());
-    const double freq[17] = {0, 0, 5.81206108, 25.87555757, 54.14239452, 204.94048619, 289.90697351,
-                       327.71552939, 445.30514274, 944.99534288, 1068.91140824, 1083.44676421,
-                       1103.74528962, 1599.26877647, 1788.29843538, 2023.29977896, 0};
+    const double freq[17] = {0,
+                             0,
+                             5.81206108,
+                             25.87555757,
+                             54.14239452,
+                             204.94048619,
+                             289.90697351,
+                             327.71552939,
+                             445.30514274,
+                             944.99534288,
+                             1068.91140824,
+                             1083.44676421,
+                             1103.74528962,
+                             1599.26877647,
+                             1788.29843538,
+                             2023.29977896,
+                             0};
     const std::string again = test_files::capture(
         [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, count, freq); });
     EXPECT_EQ(again, WOLPEX_EXAMPLE);
@@ -129,8 +142,9 @@ TEST(WolpexReportReader, TheCountIsAPlainWholeNumber) {
     ASSERT_NE(at, std::string::npos);
     for (const char* count : {"015", "-1", "1.5", "15.00000000", "2147483648", "99999999999", "",
                               " 15", "15 ", "x", "+15", "0x10"}) {
-        const std::string report = WOLPEX_EXAMPLE.substr(0, at) + "Anzahl der Massen / 1:  " +
-                                   count + "\n" + WOLPEX_EXAMPLE.substr(at + line.size());
+        const std::string report = WOLPEX_EXAMPLE.substr(0, at) +
+                                   "Anzahl der Massen / 1:  " + count + "\n" +
+                                   WOLPEX_EXAMPLE.substr(at + line.size());
         EXPECT_FALSE(wolpex::read_report(report)) << count;
     }
 }
