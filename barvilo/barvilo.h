@@ -52,6 +52,10 @@ int build_case_frame();
 int build_results_frame();
 // Sets every entry back to its text at start and selects case 1 (a case click may run).
 void reset_entries();
+// The form and the numbers as after start (reset_to_start) with the entry texts of a report
+// (read_report's: F, L1, A, I, E, Re, S, then the case number "1" to "4") in the input
+// entries and the case selected (its click runs, as a person's would).
+void fill_from_report(std::span<const std::string> texts);
 
 // The form and the numbers as after start: the example member, case 1, no results, the
 // verdict "Knickung?", no case recorded.

@@ -1,6 +1,7 @@
 // The form of barvilo, one column: the inputs with the four buckling cases, the action bar,
 // and the results with the verdict.
 #include "barvilo/barvilo.h"
+#include "shell/number_text.h"
 
 namespace barvilo {
 
@@ -115,6 +116,17 @@ void reset_entries() {
     shell::reset_field_texts(input_entry, INPUT_FIELDS);
     shell::reset_field_texts(result_entry, RESULT_FIELDS);
     gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(case_buttons[0]), TRUE);
+}
+
+void fill_from_report(std::span<const std::string> texts) {
+    reset_to_start();
+    for (int i = 0; i < INPUT_COUNT; ++i) {
+        gtk_entry_set_text(GTK_ENTRY(input_entry[i]), texts[i].c_str());
+    }
+    const int number = number_text::to_int(texts[INPUT_COUNT].c_str());
+    if (number >= 1 && number <= 4) {
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(case_buttons[number - 1]), TRUE);
+    }
 }
 
 int build_layout() {

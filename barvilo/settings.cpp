@@ -1,6 +1,7 @@
 // What makes the shell barvilo: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
 #include "barvilo/barvilo.h"
+#include "barvilo/report.h"
 
 namespace barvilo {
 
@@ -38,6 +39,7 @@ const shell::ProgramSettings settings = {
     .reset_to_start = reset_to_start,
     .program_name = "barvilo",
     .summary = "Knicknachweis eines Druckstabs fuer die vier Euler-Faelle (Euler oder Tetmajer)",
+    .report_reader = {.read = read_report, .fill = fill_from_report},
 };
 
 } // namespace barvilo

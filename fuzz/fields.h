@@ -40,6 +40,31 @@ inline bool read_fields(const std::vector<std::string>& fields, size_t first, si
 }
 
 // A report written into memory, as it would go into the file.
+template <typename Writer> std::string report_text(Writer write) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* stream = open_memstream(&buffer, &size);
+    write(stream);
+    std::fclose(stream);
+    std::string text(buffer, size);
+    std::free(buffer);
+    return text;
+}
+
+// The entry texts a report reader gave, converted as a calculation converts them; a text that
+// the number check refuses is a fault of the reader.
+inline std::vector<double> values_of(const std::vector<std::string>& texts, size_t count) {
+    std::vector<double> values;
+    for (size_t i = 0; i < count; ++i) {
+        const std::optional<double> value = number_text::read_real(texts[i].c_str());
+        if (!value) {
+            __builtin_trap();
+        }
+        values.push_back(*value);
+    }
+    return values;
+}
+
 template <typename Writer> size_t report_size(Writer write) {
     char* buffer = nullptr;
     size_t size = 0;

@@ -8,14 +8,16 @@
 #            checks the unpacked tree the same way
 #
 # A tree holds exactly the launchers, the programs, every picture of images/, the desktop
-# entries (valid for desktop-file-validate, without even a hint), the icons at each size,
+# entries (valid for desktop-file-validate, without even a hint; each opens a text file, its
+# report, with "%f"), the icons at each size,
 # the manual pages in English and German and the package's copyright file and changelog.
 # The manual pages render without a warning and man finds them in the tree; the launchers
 # answer --help and --version and refuse what they do not take, without a display
 # (tests/e2e/command_line.py). With a display (ctest under scripts/with-xvfb.sh) each
 # launcher is also started from an unrelated folder: the program must run in the data
-# folder and show its window icon, a picture it loads by bare name. Nothing is installed
-# into the system.
+# folder and show its window icon, a picture it loads by bare name; and wolpex's launcher
+# opens a report named relative to the folder it was started in, though it changes folder
+# (tests/e2e/open_report.py). Nothing is installed into the system.
 set -euo pipefail
 
 mode=$1
@@ -184,7 +186,10 @@ check_tree() {
             local report
             report=$(desktop-file-validate "$entry" 2>&1) || true
             [ -z "$report" ] || fail "$p.desktop: $report"
-            [ "$(desktop_value "$entry" Exec)" = "$p" ] || fail "$p.desktop: Exec is not $p"
+            # "Oeffnen mit" hands over one local file: a report, which is plain text.
+            [ "$(desktop_value "$entry" Exec)" = "$p %f" ] || fail "$p.desktop: Exec is not $p %f"
+            [ "$(desktop_value "$entry" MimeType)" = "text/plain;" ] ||
+                fail "$p.desktop: MimeType is not text/plain;"
             [ "$(desktop_value "$entry" Icon)" = "$p" ] || fail "$p.desktop: Icon is not $p"
             for key in Name GenericName Comment Categories; do
                 [ -n "$(desktop_value "$entry" "$key")" ] || fail "$p.desktop: no $key"
@@ -212,6 +217,10 @@ check_tree() {
         for p in "${programs[@]}"; do
             check_start "$root" "$p"
         done
+        if [[ " ${programs[*]} " == *" wolpex "* ]]; then
+            dbus-run-session -- /usr/bin/python3 "$source/tests/e2e/open_report.py" \
+                "$root/bin/wolpex" || fail "wolpex's launcher with a report"
+        fi
     else
         echo "No display: the launchers were not started (run under scripts/with-xvfb.sh)"
     fi

@@ -84,6 +84,18 @@ void reset_entries() {
     shell::reset_field_texts(range_entry, RANGE_FIELDS);
 }
 
+void fill_from_report(std::span<const std::string> texts) {
+    const std::string range[2] = {gtk_entry_get_text(GTK_ENTRY(range_entry[0])),
+                                  gtk_entry_get_text(GTK_ENTRY(range_entry[1]))};
+    reset_to_start();
+    for (int i = 0; i < 2; ++i) {
+        gtk_entry_set_text(GTK_ENTRY(range_entry[i]), range[i].c_str());
+    }
+    for (int i = 0; i < INPUT_COUNT; ++i) {
+        gtk_entry_set_text(GTK_ENTRY(input_entry[i]), texts[i].c_str());
+    }
+}
+
 int build_layout() {
     curve_area = gtk_drawing_area_new();
     gtk_widget_set_size_request(curve_area, plot_width, plot_height);

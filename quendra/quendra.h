@@ -55,6 +55,10 @@ int build_results_frame();
 int build_range_frame();
 // Sets every entry back to its text at start.
 void reset_entries();
+// The form and the numbers as after start (reset_to_start) with the seven entry texts of a
+// report (read_report's, in the form's order) in the input entries; the range entries keep
+// what they hold, as the report has no range.
+void fill_from_report(std::span<const std::string> texts);
 
 // The form and the numbers as after start: the example spring, results "--", nothing drawn.
 void reset_to_start();

@@ -1,6 +1,7 @@
 // What makes the shell quendra: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
 #include "quendra/quendra.h"
+#include "quendra/report.h"
 
 namespace quendra {
 
@@ -37,6 +38,7 @@ const shell::ProgramSettings settings = {
     .reset_to_start = reset_to_start,
     .program_name = "quendra",
     .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
+    .report_reader = {.read = read_report, .fill = fill_from_report},
 };
 
 } // namespace quendra

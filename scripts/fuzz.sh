@@ -15,7 +15,7 @@ cmake --build "$build" -j "$(nproc)" --target fuzz_targets >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
-for target in number_text wolpex quendra barvilo; do
+for target in number_text wolpex quendra barvilo wolpex_report quendra_report barvilo_report; do
   mkdir -p "$work/$target" "$work/$target-found"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
   if (cd "$work/$target-found" && "$build/bin/${target}_fuzz" "$work/$target" \

@@ -8,8 +8,10 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/plot_drawing.h"
@@ -61,6 +63,17 @@ struct SignalRow {
     GCallback handler;
 };
 
+// How a program takes its inputs back from a report it saved.
+struct ReportReader {
+    // The core's reader: the entry texts of the report's inputs, nothing for bytes that are
+    // not such a report.
+    std::optional<std::vector<std::string>> (*read)(std::string_view bytes) = nullptr;
+    // Puts the form back to its start state (the program's reset_to_start, keeping what the
+    // report does not hold where the program wants it kept) with the texts the reader gave
+    // in its input entries.
+    void (*fill)(std::span<const std::string> texts) = nullptr;
+};
+
 // Everything that makes the shell one program. Filled with designated initializers, so that
 // a member added later has its default in the programs that do not need it.
 struct ProgramSettings {
@@ -79,6 +92,9 @@ struct ProgramSettings {
     const char* program_name = "";
     // One German line under the usage line of --help: what the program computes.
     const char* summary = "";
+    // Opening a saved report (from the command line, a drop on the window, the desktop);
+    // without a reader the program takes no file.
+    ReportReader report_reader{};
 };
 
 // ---- Shell globals, one set per program -------------------------------------------------
@@ -116,12 +132,18 @@ struct CommandLine {
     // A German message naming the first option or argument the program does not take, with
     // a hint to --help, ending in a newline; empty when the whole command line was understood.
     std::string error;
+    // The report named on the command line (programs with a report reader), made absolute
+    // against the working folder; empty when none was named.
+    std::string report_path;
 };
 
 // Reads the command line with GLib's option parser: the program's own options and GTK's
 // (--display, --sync, ...), which it takes out of argc/argv for gtk_init without opening a
 // display. GLib's help options (--help, --help-all, --help-gtk) print the help to standard
-// output and end the program with status 0, as GLib does.
+// output and end the program with status 0, as GLib does. A program with a report reader
+// takes one file argument, a relative name taken from the folder that the hidden option
+// --working-folder names (the launchers pass the folder they were started in, as they change
+// into the pictures' folder), else from the current folder.
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv);
 
 // The whole life of a program: the command line, GTK start-up, the window and form, the main
@@ -139,6 +161,33 @@ void set_window_icon(GtkWidget* window, const char* file);
 
 // Keeps the point as decimal separator after GTK has taken over the user's locale.
 void use_c_numeric_locale();
+
+// ---- Opening a saved report --------------------------------------------------------------
+
+// More than any report can hold, also with numbers of 300 digits: a larger file is no report
+// and is not read further.
+inline constexpr size_t REPORT_SIZE_LIMIT = size_t{1} << 20;
+
+// Takes the inputs back from the report in the file at path with the program's reader: the
+// file is read only when it is a regular file, without blocking, at most REPORT_SIZE_LIMIT
+// bytes. When the reader accepts it, the program's fill puts the form back to its start
+// state with the report's inputs, calculation_done 0; otherwise nothing changes.
+// Returns the German message that says why the file was refused, empty when it was taken.
+std::string load_report(const std::string& path);
+
+// load_report, and its message (info, OK) once the main loop runs, so that the window is
+// shown beneath it. True when the form was filled.
+bool open_report(const std::string& path);
+
+// An info message over main_window shown once the main loop runs; messages wait in order,
+// and those still waiting go with the window.
+void show_message_later(const std::string& text);
+
+// Makes main_window take one local file dropped on it (text/uri-list) and open it as a
+// report. Several files, a file elsewhere than on this computer, and any drop while a
+// dialog is open are refused (the first two with a message). create_main_window does it for
+// programs with a report reader.
+void accept_report_drops();
 
 // ---- Action bar and wiring ---------------------------------------------------------------
 

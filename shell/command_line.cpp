@@ -3,6 +3,7 @@
 #include "shell/calculator_shell.h"
 
 #include <cstring>
+#include <vector>
 
 namespace shell {
 
@@ -42,24 +43,57 @@ std::string leftover_error(const std::string& name, int argc, char** argv) {
     return "";
 }
 
+// A name as the program opens it: a relative one taken from the folder (itself taken from
+// the current folder when it is relative). Not tidied: "a/../b" stays as it is, so that the
+// system resolves it as it would have from that folder, symbolic links and all.
+std::string absolute_path(const std::string& path, const char* folder) {
+    if (g_path_is_absolute(path.c_str())) {
+        return path;
+    }
+    gchar* current = g_get_current_dir();
+    const char* base = folder != nullptr ? folder : "";
+    gchar* joined = g_path_is_absolute(base)
+                        ? g_build_filename(base, path.c_str(), nullptr)
+                        : g_build_filename(current, base, path.c_str(), nullptr);
+    std::string result = joined;
+    g_free(joined);
+    g_free(current);
+    return result;
+}
+
 } // namespace
 
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv) {
     const std::string name = command_name(settings, *argc, *argv);
+    const bool takes_report = settings.report_reader.read != nullptr;
     gboolean show_version = FALSE;
-    const GOptionEntry entries[] = {
+    gchar** files = nullptr;
+    gchar* working_folder = nullptr;
+    std::vector<GOptionEntry> entries = {
         {"version", 0, 0, G_OPTION_ARG_NONE, &show_version,
          "Programmname und Version ausgeben und beenden", nullptr},
-        {},
     };
-    const std::string description =
-        "Ohne Optionen oeffnet " + name + " sein Fenster.\nMehr im Handbuch: man " + name;
+    if (takes_report) {
+        // Not in the help: the launchers pass the folder they were started in.
+        entries.push_back({"working-folder", 0, G_OPTION_FLAG_HIDDEN, G_OPTION_ARG_FILENAME,
+                           &working_folder, "Ordner, von dem aus BERICHT gemeint ist", "ORDNER"});
+        // Every word that is no option; the usage line shows its description.
+        entries.push_back(
+            {G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_FILENAME_ARRAY, &files, nullptr, "[BERICHT]"});
+    }
+    entries.push_back({});
+    std::string description = "Ohne Optionen oeffnet " + name + " sein Fenster.\n";
+    if (takes_report) {
+        description += "BERICHT ist ein mit \"Speichern\" geschriebener Bericht; das Formular\n"
+                       "uebernimmt seine Eingaben.\n";
+    }
+    description += "Mehr im Handbuch: man " + name;
 
     GOptionContext* context = g_option_context_new(nullptr);
     g_option_context_set_summary(context, settings.summary);
     g_option_context_set_description(context, description.c_str());
     // No translation domain: the texts are German already.
-    g_option_context_add_main_entries(context, entries, nullptr);
+    g_option_context_add_main_entries(context, entries.data(), nullptr);
     // GTK's options without opening the display, so that --version needs none; gtk_init
     // opens it afterwards.
     g_option_context_add_group(context, gtk_get_option_group(FALSE));
@@ -75,6 +109,15 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     } else {
         line.error = leftover_error(name, *argc, *argv);
     }
+    const guint file_count = files != nullptr ? g_strv_length(files) : 0;
+    if (line.error.empty() && file_count > 1) {
+        line.error = usage_error(name, std::string("ueberzaehliges Argument \"") + files[1] + "\"");
+    }
+    if (line.error.empty() && file_count == 1) {
+        line.report_path = absolute_path(files[0], working_folder);
+    }
+    g_strfreev(files);
+    g_free(working_folder);
     g_option_context_free(context);
     line.show_version = show_version != FALSE;
     return line;

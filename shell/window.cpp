@@ -48,6 +48,9 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
         settings.reset_to_start();
     }
     calculation_done = 0;
+    if (settings.report_reader.read != nullptr) {
+        accept_report_drops();
+    }
     return main_window;
 }
 
@@ -66,6 +69,9 @@ int run(const ProgramSettings& settings, int argc, char** argv) {
     gtk_init(&argc, &argv);
     use_c_numeric_locale();
     create_main_window(settings);
+    if (!command_line.report_path.empty()) {
+        open_report(command_line.report_path);
+    }
     gtk_main();
     return 0;
 }

@@ -95,6 +95,17 @@ void reset_entries() {
     shell::reset_field_texts({&mode_entry, 1}, {&MODE_FIELD, 1});
 }
 
+void fill_from_report(std::span<const std::string> texts) {
+    reset_to_start();
+    for (int i = 1; i <= 16; ++i) {
+        gtk_entry_set_text(GTK_ENTRY(inertia_entry[i]), texts[i - 1].c_str());
+    }
+    // ct1..ct15 and the count follow one another like the stiffness entries.
+    for (int i = 1; i <= 16; ++i) {
+        gtk_entry_set_text(GTK_ENTRY(stiffness_entry[i]), texts[15 + i].c_str());
+    }
+}
+
 int build_plot_frame() {
     GtkWidget* frame = gtk_frame_new(shell::caption("Frequenzplot"));
     plot_area = gtk_drawing_area_new();

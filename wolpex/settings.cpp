@@ -1,5 +1,6 @@
 // What makes the shell wolpex: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
+#include "wolpex/report.h"
 #include "wolpex/wolpex.h"
 
 namespace wolpex {
@@ -39,6 +40,7 @@ const shell::ProgramSettings settings = {
     .program_name = "wolpex",
     .summary =
         "Eigenfrequenzen und Eigenformen einer freien Torsionskette mit bis zu 16 Drehmassen",
+    .report_reader = {.read = read_report, .fill = fill_from_report},
 };
 
 } // namespace wolpex

@@ -62,6 +62,9 @@ int build_results_frame();
 int build_plot_frame();
 // Sets every entry back to its text at start.
 void reset_entries();
+// The form and the numbers as after start (reset_to_start) with the entry texts of a report
+// (read_report's: J1..J16, ct1..ct15, the count) in the input entries.
+void fill_from_report(std::span<const std::string> texts);
 
 // The form and the numbers as after start: the example chain, no frequencies, nothing drawn.
 void reset_to_start();

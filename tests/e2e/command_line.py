@@ -1,6 +1,7 @@
 """The command line of the programs as a person meets it in a terminal, with no display:
---help and --version answer and end with status 0, an unknown option or a surplus argument
-ends with a German message and status 2, no option at all ends with GTK's own message.
+--help and --version answer and end with status 0, an unknown option or a second file
+ends with a German message and status 2, no option at all (or one report to open) ends
+with GTK's own message.
 
     command_line.py VERSION PATH...
 
@@ -55,6 +56,9 @@ def without_display(path, version):
             where, option, r.returncode, r.stderr))
         check(r.stdout.startswith("Usage:\n  %s [OPTION" % name), "%s %s: usage line %r" % (
             where, option, r.stdout[:80]))
+        usage = r.stdout.split("\n")[1]
+        check(usage.endswith(" [BERICHT]"), "%s %s: the usage line %r does not name the report" % (
+            where, option, usage))
         for part in (SUMMARY_WORD.get(name, ""), "--version", "man " + name):
             check(part in r.stdout, "%s %s does not show %r" % (where, option, part))
 
@@ -65,9 +69,10 @@ def without_display(path, version):
     refused = [
         (["--bogus"], 'unbekannte Option "--bogus"'),
         (["-x", "--version"], 'unbekannte Option "-x"'),
-        # The launcher hands the argument over whole, spaces and all.
-        (["bericht 1.txt"], 'ueberzaehliges Argument "bericht 1.txt"'),
-        (["--", "--version"], 'ueberzaehliges Argument "--version"'),
+        # One report is taken, a second is not; the launcher hands each over whole, spaces and
+        # all.
+        (["bericht 1.txt", "bericht 2.txt"], 'ueberzaehliges Argument "bericht 2.txt"'),
+        (["--", "a.txt", "--version"], 'ueberzaehliges Argument "--version"'),
     ]
     for args, message in refused:
         r = run(path, *args)
@@ -75,9 +80,10 @@ def without_display(path, version):
         check((r.returncode, r.stdout, r.stderr) == (2, "", expected),
               "%s %s: status %d, %r, %r" % (where, args, r.returncode, r.stdout, r.stderr))
 
-    r = run(path)
-    check(r.returncode > 0 and "cannot open display" in r.stderr,
-          "%s without a display: status %d, %r" % (where, r.returncode, r.stderr))
+    for args in ([], ["bericht 1.txt"], ["--", "--version"]):
+        r = run(path, *args)
+        check(r.returncode > 0 and "cannot open display" in r.stderr,
+              "%s %s without a display: status %d, %r" % (where, args, r.returncode, r.stderr))
 
 
 def windows_of(pid):

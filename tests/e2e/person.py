@@ -45,7 +45,7 @@ def walk(node):
 
 
 class Program:
-    """One run of a program, started in the folder that holds its pictures:
+    """One run of a program, started in the folder that holds its pictures (or in cwd):
 
         with Program(path) as program:
             program.press("Rechnen")
@@ -53,17 +53,17 @@ class Program:
     The program starts when the block is entered, and is killed and reaped when it is left,
     however it is left, also when the program never shows up on the accessibility bus."""
 
-    def __init__(self, path, *args):
+    def __init__(self, path, *args, cwd=None):
         self.path = path
         self.args = args
+        self.cwd = cwd if cwd is not None else os.path.dirname(path)
         self.name = os.path.basename(path)
         self.process = None
 
     def __enter__(self):
         env = dict(os.environ, GTK_MODULES="gail:atk-bridge", NO_AT_BRIDGE="0", LANG="C")
         env.pop("LC_ALL", None)
-        self.process = subprocess.Popen([self.path, *self.args], cwd=os.path.dirname(self.path),
-                                        env=env)
+        self.process = subprocess.Popen([self.path, *self.args], cwd=self.cwd, env=env)
         try:
             self.app = wait_for("the application on the accessibility bus", self._find_app)
             self.frame = wait_for("the main window", lambda: self._first(
@@ -163,6 +163,12 @@ class Program:
             time.sleep(0.2)
             return False
         wait_for("the chooser to take " + path[:60], answered)
+
+    def text_of(self, name):
+        """The text of the main window's field that its label names."""
+        field = wait_for("the field " + name, lambda: self._first(
+            lambda a: a.getRoleName() == "text" and a.name == name, self.frame))
+        return field.queryText().getText(0, -1)
 
     def texts(self):
         """The texts of every text field of the main window, in tree order."""

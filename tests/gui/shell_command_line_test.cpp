@@ -40,6 +40,18 @@ struct Arguments {
     char** argv;
 };
 
+std::optional<std::vector<std::string>> read_nothing(std::string_view) { return std::nullopt; }
+void fill_nothing(std::span<const std::string>) {}
+
+// The same program, but one that opens its reports.
+const shell::ProgramSettings READER = {
+    .window_title = "Testprogramm",
+    .build_layout = build_nothing,
+    .program_name = "rechner",
+    .summary = "Ein Testprogramm",
+    .report_reader = {.read = read_nothing, .fill = fill_nothing},
+};
+
 std::string hint(const std::string& name) {
     return "\"" + name + " --help\" zeigt die moeglichen Optionen.\n";
 }
@@ -77,6 +89,61 @@ TEST(CommandLine, OptionsAndWhatIsNotTaken) {
         EXPECT_EQ(line.show_version, c.show_version) << shown;
         EXPECT_EQ(line.error, c.error.empty() ? "" : c.error + hint("rechner")) << shown;
     }
+}
+
+// A program that opens reports takes one file, named absolutely: a relative name is taken from
+// the folder --working-folder names (the launchers' folder at start), else from the current
+// one, and left as it is otherwise, so that the system resolves it as it would have.
+TEST(CommandLine, AReportToOpen) {
+    gchar* current_folder = g_get_current_dir();
+    const std::string current = current_folder;
+    g_free(current_folder);
+    struct Case {
+        std::vector<std::string> words;
+        std::string path;  // the report to open; empty: none
+        std::string error; // the first line of the message; empty: understood
+    };
+    const Case cases[] = {
+        {{}, "", ""},
+        {{"/home/x/bericht.txt"}, "/home/x/bericht.txt", ""},
+        {{"bericht.txt"}, current + "/bericht.txt", ""},
+        {{"../a/./bericht 1.txt"}, current + "/../a/./bericht 1.txt", ""},
+        {{"--working-folder=/home/x", "bericht.txt"}, "/home/x/bericht.txt", ""},
+        {{"bericht.txt", "--working-folder", "/home/x/"}, "/home/x/bericht.txt", ""},
+        {{"--working-folder=/home/x", "/tmp/b.txt"}, "/tmp/b.txt", ""},
+        {{"--working-folder=unter", "b.txt"}, current + "/unter/b.txt", ""},
+        // GTK's options take their values, which are no files.
+        {{"--display", ":7", "b.txt"}, current + "/b.txt", ""},
+        {{"--class", "Rechner", "--name", "r", "b.txt"}, current + "/b.txt", ""},
+        {{"--", "-x"}, current + "/-x", ""},
+        {{"-"}, current + "/-", ""},
+        {{"--version", "b.txt"}, current + "/b.txt", ""},
+        {{"eins", "zwei"}, "", "rechner: ueberzaehliges Argument \"zwei\"\n"},
+        {{"eins", "zwei", "drei"}, "", "rechner: ueberzaehliges Argument \"zwei\"\n"},
+        {{"--", "eins", "--version"}, "", "rechner: ueberzaehliges Argument \"--version\"\n"},
+        {{"eins", "--bogus"}, "", "rechner: unbekannte Option \"--bogus\"\n"},
+        {{"--bogus", "eins", "zwei"}, "", "rechner: unbekannte Option \"--bogus\"\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"/usr/libexec/x/rechner"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        Arguments arguments(words);
+        const std::string shown = testing::PrintToString(c.words);
+        const shell::CommandLine line =
+            shell::parse_command_line(READER, &arguments.argc, &arguments.argv);
+        EXPECT_EQ(line.report_path, c.path) << shown;
+        EXPECT_EQ(line.error, c.error.empty() ? "" : c.error + hint("rechner")) << shown;
+    }
+}
+
+// A second file is refused before GTK opens anything.
+TEST(CommandLine, RunRefusesASecondFile) {
+    Arguments arguments({"rechner", "eins.txt", "zwei.txt"});
+    testing::internal::CaptureStderr();
+    const int status = shell::run(READER, arguments.argc, arguments.argv);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "rechner: ueberzaehliges Argument \"zwei.txt\"\n" + hint("rechner"));
+    EXPECT_EQ(status, shell::EXIT_USAGE);
 }
 
 // GTK's own options keep working: GLib takes them out for gtk_init, and with --version the

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "settle.h"
+#include "shell/calculator_shell.h"
+
 namespace gui_test {
 
 namespace {
@@ -319,6 +322,22 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
         forget_chooser();
     }
     respond(dialog, answer.response);
+}
+
+void click_quietly(GtkWidget* button) {
+    DialogScript none;
+    gtk_button_clicked(GTK_BUTTON(button));
+    settle();
+    EXPECT_TRUE(none.seen().empty()) << "the click brought a dialog";
+}
+
+void save_through_chooser(const std::string& path) {
+    DialogScript script;
+    script.choose_file(path);
+    gtk_button_clicked(GTK_BUTTON(shell::save_button));
+    settle();
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_TRUE(script.seen()[0].is_chooser);
 }
 
 } // namespace gui_test

@@ -108,4 +108,10 @@ class DialogScript {
     int responding_ = 0;
 };
 
+// Clicks a button that must bring up no dialog, and lets the display settle.
+void click_quietly(GtkWidget* button);
+
+// "Speichern" into a new file through the file chooser, and nothing but the chooser.
+void save_through_chooser(const std::string& path);
+
 } // namespace gui_test

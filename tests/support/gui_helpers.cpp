@@ -17,6 +17,14 @@ void click(GtkWidget* button) {
 
 std::string entry_text(GtkWidget* entry) { return gtk_entry_get_text(GTK_ENTRY(entry)); }
 
+std::vector<std::string> entry_texts(std::span<GtkWidget* const> entries) {
+    std::vector<std::string> texts;
+    for (GtkWidget* entry : entries) {
+        texts.push_back(entry_text(entry));
+    }
+    return texts;
+}
+
 void set_text(GtkWidget* entry, const std::string& text) {
     gtk_entry_set_text(GTK_ENTRY(entry), text.c_str());
 }
@@ -78,6 +86,18 @@ bool is_black(GdkPixbuf* pixels, int x, int y) {
     return p[0] == 0 && p[1] == 0 && p[2] == 0;
 }
 
+bool has_black(GtkWidget* widget, int width, int height) {
+    GdkPixbuf* pixels = grab_pixels(widget);
+    bool found = false;
+    for (int y = 0; y < height && y < gdk_pixbuf_get_height(pixels) && !found; ++y) {
+        for (int x = 0; x < width && x < gdk_pixbuf_get_width(pixels) && !found; ++x) {
+            found = is_black(pixels, x, y);
+        }
+    }
+    g_object_unref(pixels);
+    return found;
+}
+
 std::vector<int> black_rows_in_column(GdkPixbuf* pixels, int x) {
     std::vector<int> rows;
     for (int y = 0; y < gdk_pixbuf_get_height(pixels); ++y) {
@@ -108,6 +128,37 @@ int open_dialogs() {
     }
     g_list_free(toplevels);
     return count;
+}
+
+std::string file_uri(const std::string& path) {
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    std::string copy = uri != nullptr ? uri : "";
+    g_free(uri);
+    return copy;
+}
+
+void drop_uri_list(GtkWidget* widget, const std::string& uri_list) {
+    GdkDragContext* context = GDK_DRAG_CONTEXT(g_object_new(GDK_TYPE_DRAG_CONTEXT, nullptr));
+    context->protocol = GDK_DRAG_PROTO_NONE;
+    context->is_source = FALSE;
+    // The context holds a reference to each window and gives it back when it goes.
+    context->source_window = GDK_WINDOW(g_object_ref(widget->window));
+    context->dest_window = GDK_WINDOW(g_object_ref(widget->window));
+    context->action = GDK_ACTION_COPY;
+
+    const GdkAtom target = gdk_atom_intern_static_string("text/uri-list");
+    GtkSelectionData data{};
+    data.selection = gdk_atom_intern_static_string("XdndSelection");
+    data.target = target;
+    data.display = gtk_widget_get_display(widget);
+    data.length = -1;
+    gtk_selection_data_set(&data, target, 8, reinterpret_cast<const guchar*>(uri_list.data()),
+                           static_cast<gint>(uri_list.size()));
+    g_signal_emit_by_name(widget, "drag-data-received", context, 10, 10, &data, 0,
+                          GDK_CURRENT_TIME);
+    g_free(data.data);
+    g_object_unref(context);
+    settle();
 }
 
 } // namespace gui_test

@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ void drain_events();
 void click(GtkWidget* button);
 
 std::string entry_text(GtkWidget* entry);
+std::vector<std::string> entry_texts(std::span<GtkWidget* const> entries);
 void set_text(GtkWidget* entry, const std::string& text);
 std::string frame_title(GtkWidget* frame);
 std::string label_text(GtkWidget* label);
@@ -49,11 +51,24 @@ GdkPixbuf* grab_pixels(GtkWidget* widget);
 // True when the pixel at (x, y) is black.
 bool is_black(GdkPixbuf* pixels, int x, int y);
 
+// Whether any pixel of the widget's window within width x height from its corner is black
+// (read as grab_pixels does): what a drawing of that size left.
+bool has_black(GtkWidget* widget, int width, int height);
+
 // The (x, y) of every black pixel in a column or row.
 std::vector<int> black_rows_in_column(GdkPixbuf* pixels, int x);
 std::vector<int> black_columns_in_row(GdkPixbuf* pixels, int y);
 
 // Every toplevel message dialog still open (none should be after a handler returns).
 int open_dialogs();
+
+// The file: URI of a local file.
+std::string file_uri(const std::string& path);
+
+// What a drop of files on the widget delivers: the drop's data, a text/uri-list of the given
+// text, handed to the widget's "drag-data-received" as GTK hands it over after a drop (with a
+// drag context of no particular protocol, so that finishing the drop sends nothing). Then lets
+// the events settle.
+void drop_uri_list(GtkWidget* widget, const std::string& uri_list);
 
 } // namespace gui_test

@@ -1,0 +1,70 @@
+// The lines of a plain-text report as one table that serves both directions: the writer
+// prints them, the reader checks a file against them and takes the inputs back. Each
+// program's core describes its report with such a table (wolpex/report.cpp, ...).
+// Pure C++: no GTK, no global state; numbers in the "C" numeric locale.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace report_layout {
+
+enum class Kind {
+    text,   // fixed bytes: the title, headings, blank lines
+    input,  // an input: the label, then the number as the report prints it; read back
+    count,  // an input printed with "%d" (wolpex's mass count); read back
+    result, // a result: the label, then the number as the report prints it; checked only
+};
+
+// One line of a report, or a run of fixed lines.
+struct Line {
+    Kind kind;
+    // text: the bytes themselves; otherwise the label with the blanks up to the number's
+    // column. The number follows it, then the line's end.
+    std::string text;
+    // input, count: the index of the value among the inputs (and of its entry text);
+    // result: the index among the results.
+    int index = 0;
+};
+
+// How a report prints its real numbers: printf's "%<width>.<decimals>lf".
+struct NumberFormat {
+    int width;    // 0: no minimum width
+    int decimals; // digits after the point
+};
+
+// A real number as the report prints it.
+std::string format_number(NumberFormat format, double value);
+
+// Prints the lines, one formatted write each: inputs and results with the number format,
+// counts with "%d" (their value is a whole number held in a double). Write errors are left
+// to the caller, who sees them in the stream.
+void write(std::FILE* file, std::span<const Line> lines, NumberFormat format,
+           std::span<const double> inputs, std::span<const double> results);
+
+// Checks the front of rest against the lines and takes them off it. An input must be a
+// plain non-negative number as the report prints one: digits (no leading zero before
+// others), a point and exactly format.decimals digits, of a size a double holds; its entry
+// text, in shortest form, goes to input_texts[index]. A count must be a plain whole number
+// from 0 to INT_MAX without leading zeros and goes there as it is. A result must be a
+// number exactly as printf writes one with the format (any sign, "inf", "nan"). False at
+// the first line that differs; rest and input_texts then hold what was read so far.
+bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,
+          std::span<std::string> input_texts);
+
+// Takes the fixed text off the front of rest; false (rest unchanged) when rest does not
+// start with it.
+bool take(std::string_view& rest, std::string_view text);
+
+// The shortest text of a number printed with a point and decimals: the trailing zeros of
+// the decimals go, and the point with them when nothing is left after it ("0.00400000" gives
+// "0.004", "4748.00000000" "4748", "0.00000" "0"). The digits themselves stay as printed.
+std::string shortest_form(std::string_view printed);
+
+// A label padded with blanks to the given length, the column where its number starts
+// (counted from 0); a longer label stays as it is.
+std::string padded(std::string label, size_t column);
+
+} // namespace report_layout

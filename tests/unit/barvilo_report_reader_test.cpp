@@ -1,0 +1,142 @@
+// Reading a barvilo report back: the seven inputs in shortest form and the case, and nothing
+// from any other bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "barvilo/buckling.h"
+#include "barvilo/report.h"
+#include "report_samples.h"
+#include "shell/number_text.h"
+#include "test_files.h"
+
+namespace {
+
+using report_samples::BARVILO_EXAMPLE;
+
+std::string report_of(std::span<const double, barvilo::INPUT_COUNT> input_value,
+                      int buckling_case) {
+    const barvilo::BucklingResults results =
+        barvilo::check_buckling(barvilo::member_from_inputs(input_value), buckling_case);
+    const auto result_value = results.in_display_order();
+    const char* verdict = barvilo::verdict_text(results.limit_slenderness, results.slenderness);
+    return test_files::capture([&](std::FILE* file) {
+        barvilo::write_report(file, input_value, buckling_case, result_value, verdict);
+    });
+}
+
+TEST(BarviloReportReader, ExampleGivesTheFormsTextsAndCase) {
+    const auto texts = barvilo::read_report(BARVILO_EXAMPLE);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(*texts, (std::vector<std::string>{"3500", "229", "78.54", "490.87", "206000", "500",
+                                                "7", "1"}));
+}
+
+// Each case comes back with the inputs, also values the check cannot use (zeros give
+// infinite and undefined results, which the report prints as "inf" and "nan").
+TEST(BarviloReportReader, InputsAndCaseComeBack) {
+    struct Case {
+        const char* name;
+        double input_value[barvilo::INPUT_COUNT]; // F, L1, A, I, E, Re, S
+    };
+    const Case cases[] = {
+        {"the example", {3500, 229, 78.54, 490.87, 206000, 500, 7}},
+        {"zeros", {0, 0, 0, 0, 0, 0, 0}},
+        {"five decimals", {0.00001, 1.5, 2.25, 3.12345, 4, 5, 6}},
+        {"large", {1e15, 1e20, 1e300, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        for (int number = 1; number <= 4; ++number) {
+            const int code = barvilo::BUCKLING_CASE_1 + number - 1;
+            const auto texts = barvilo::read_report(report_of(c.input_value, code));
+            ASSERT_TRUE(texts) << c.name << " case " << number;
+            ASSERT_EQ(texts->size(), 8u);
+            for (int i = 0; i < barvilo::INPUT_COUNT; ++i) {
+                EXPECT_EQ(number_text::to_real((*texts)[i].c_str()), c.input_value[i])
+                    << c.name << " " << i;
+            }
+            EXPECT_EQ((*texts)[barvilo::REPORT_CASE_TEXT], std::to_string(number)) << c.name;
+        }
+    }
+}
+
+// The report of a calculation that stopped at a refused input: the verdict is still the one
+// of the start, and the report is a report all the same.
+TEST(BarviloReportReader, VerdictOfAStoppedCalculation) {
+    const double input_value[7] = {3500, 229, 0, 0, 0, 0, 0};
+    const double result_value[7] = {};
+    const std::string report = test_files::capture([&](std::FILE* file) {
+        barvilo::write_report(file, input_value, barvilo::BUCKLING_CASE_3, result_value,
+                              barvilo::VERDICT_UNKNOWN);
+    });
+    const auto texts = barvilo::read_report(report);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ((*texts)[0], "3500");
+    EXPECT_EQ((*texts)[2], "0");
+    EXPECT_EQ((*texts)[barvilo::REPORT_CASE_TEXT], "3");
+}
+
+TEST(BarviloReportReader, SpoiltReportsAreRefused) {
+    struct Line {
+        const char* label;
+        bool result;
+    };
+    const Line lines[] = {
+        {"Kraft F / N:                             ", false},
+        {"Flaeche A / mm^2:                        ", false},
+        {"Sicherheit S / 1:                        ", false},
+        {"Traegheitsradius / mm:                   ", true},
+    };
+    for (const Line& line : lines) {
+        for (const report_samples::Damage& damage :
+             report_samples::damaged(BARVILO_EXAMPLE, line.label, line.result)) {
+            EXPECT_FALSE(barvilo::read_report(damage.bytes)) << line.label << ": " << damage.name;
+        }
+    }
+}
+
+TEST(BarviloReportReader, CaseAndVerdictMustBeKnown) {
+    auto with = [](const std::string& from, const std::string& to) {
+        std::string report = BARVILO_EXAMPLE;
+        report.replace(report.find(from), from.size(), to);
+        return report;
+    };
+    const std::string case_line = "Knickfall: 1\n";
+    for (const char* other :
+         {"Knickfall: 0\n", "Knickfall: 5\n", "Knickfall: 11\n", "Knickfall:  1\n", "Knickfall: \n",
+          "", "Knickfall: 1\nKnickfall: 2\n"}) {
+        EXPECT_FALSE(barvilo::read_report(with(case_line, other))) << other;
+    }
+    const std::string verdict = "elastische Knickung nach Euler\n";
+    for (const char* other :
+         {"elastische Knickung\n", "Knickung!\n", "\n", "", "elastische Knickung nach Euler \n"}) {
+        EXPECT_FALSE(barvilo::read_report(with(verdict, other))) << other;
+    }
+    EXPECT_TRUE(barvilo::read_report(with(verdict, "unelastische Knickung nach Tetmajer\n")));
+    EXPECT_TRUE(barvilo::read_report(with(verdict, "Knickung?\n")));
+}
+
+// "%7.5lf" pads what is shorter than seven characters: an infinite result stands as
+// "    inf", and only so.
+TEST(BarviloReportReader, PaddedResults) {
+    auto with_result = [](const std::string& value) {
+        std::string report = BARVILO_EXAMPLE;
+        const std::string old = "458.00000";
+        report.replace(report.find(old), old.size(), value);
+        return report;
+    };
+    for (const char* value : {"    inf", "   -inf", "    nan", "   -nan", "-458.00000"}) {
+        EXPECT_TRUE(barvilo::read_report(with_result(value))) << value;
+    }
+    for (const char* value : {"inf", "  inf", "     inf", " 458.00000", "458.0000"}) {
+        EXPECT_FALSE(barvilo::read_report(with_result(value))) << value;
+    }
+}
+
+TEST(BarviloReportReader, OtherProgramsReportsAreRefused) {
+    EXPECT_FALSE(barvilo::read_report(report_samples::WOLPEX_EXAMPLE));
+    EXPECT_FALSE(barvilo::read_report(report_samples::QUENDRA_EXAMPLE));
+}
+
+} // namespace

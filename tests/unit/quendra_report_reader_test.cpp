@@ -1,0 +1,97 @@
+// Reading a quendra report back: the seven inputs in the form's order, in the shortest form
+// of the printed text, and nothing from any other bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "quendra/disc_spring.h"
+#include "quendra/report.h"
+#include "report_samples.h"
+#include "shell/number_text.h"
+#include "test_files.h"
+
+namespace {
+
+using report_samples::QUENDRA_EXAMPLE;
+
+std::string report_of(std::span<const double, quendra::INPUT_COUNT> input_value) {
+    const quendra::SpringCalculation c =
+        quendra::calculate_spring(quendra::spring_from_inputs(input_value));
+    return test_files::capture(
+        [&](std::FILE* file) { quendra::write_report(file, input_value, c.result_value); });
+}
+
+// The report lists De, Di, E, nu, ...; the texts come in the form's order De, E, Di, nu, ...
+TEST(QuendraReportReader, ExampleGivesTheFormsTexts) {
+    const auto texts = quendra::read_report(QUENDRA_EXAMPLE);
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(*texts, (std::vector<std::string>{"100", "206000", "50", "0.3", "1", "1", "1"}));
+}
+
+// Whatever the report prints without loss comes back, each input at its own index.
+TEST(QuendraReportReader, InputsComeBack) {
+    struct Case {
+        const char* name;
+        double input_value[quendra::INPUT_COUNT]; // De, E, Di, nu, t, h0, s
+    };
+    const Case cases[] = {
+        {"a spring", {80, 206000, 31, 0.3, 3, 2.3, 1.5}},
+        {"zeros", {0, 0, 0, 0, 0, 0, 0}},
+        {"five decimals", {0.00001, 1.23456, 2.5, 0.29999, 0.1, 0.12345, 99999.99999}},
+        {"large", {1e15, 2.5e20, 1e300, 1, 2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        const auto texts = quendra::read_report(report_of(c.input_value));
+        ASSERT_TRUE(texts) << c.name;
+        ASSERT_EQ(texts->size(), 7u);
+        for (int i = 0; i < quendra::INPUT_COUNT; ++i) {
+            EXPECT_EQ(number_text::to_real((*texts)[i].c_str()), c.input_value[i])
+                << c.name << " " << i;
+        }
+    }
+}
+
+TEST(QuendraReportReader, ShortestFormOfThePrintedText) {
+    const double input_value[7] = {100, 206000, 50, 0.3, 1.234567, 0, 10.5};
+    const auto texts = quendra::read_report(report_of(input_value));
+    ASSERT_TRUE(texts);
+    EXPECT_EQ((*texts)[quendra::INPUT_POISSON_RATIO], "0.3");
+    EXPECT_EQ((*texts)[quendra::INPUT_THICKNESS], "1.23457"); // five decimals, as printed
+    EXPECT_EQ((*texts)[quendra::INPUT_CONE_HEIGHT], "0");
+    EXPECT_EQ((*texts)[quendra::INPUT_DEFLECTION], "10.5");
+}
+
+TEST(QuendraReportReader, SpoiltReportsAreRefused) {
+    struct Line {
+        const char* label;
+        bool result;
+    };
+    const Line lines[] = {
+        {"Aussendurchmesser De / mm:            ", false},
+        {"Querkontraktionszahl nue / 1:         ", false},
+        {"Federweg s / mm:                      ", false},
+        {"Spannung OM / (N/mm^2):               ", true},
+    };
+    for (const Line& line : lines) {
+        for (const report_samples::Damage& damage :
+             report_samples::damaged(QUENDRA_EXAMPLE, line.label, line.result)) {
+            EXPECT_FALSE(quendra::read_report(damage.bytes)) << line.label << ": " << damage.name;
+        }
+    }
+}
+
+// Results may be negative, infinite or undefined, as a spring without data gives them.
+TEST(QuendraReportReader, ResultsOfAnyValue) {
+    const double zeros[7] = {};
+    const std::string report = report_of(zeros);
+    EXPECT_NE(report.find("nan"), std::string::npos) << report;
+    EXPECT_TRUE(quendra::read_report(report));
+}
+
+TEST(QuendraReportReader, OtherProgramsReportsAreRefused) {
+    EXPECT_FALSE(quendra::read_report(report_samples::WOLPEX_EXAMPLE));
+    EXPECT_FALSE(quendra::read_report(report_samples::BARVILO_EXAMPLE));
+}
+
+} // namespace
