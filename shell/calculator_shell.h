@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -266,5 +267,42 @@ void draw_plot(GtkWidget* area, const plot::Drawing& drawing, const char* font);
 
 // Clears the area's window to its background (nothing when it is not realised yet).
 void clear_area(GtkWidget* area);
+
+// ---- Saving files: reports and pictures ------------------------------------------------
+
+// What the save flow says about the kind of file it writes.
+struct SavedFileTexts {
+    const char* chooser_title;      // "Ergebnisse speichern"
+    const char* file_label;         // "Die Ergebnisdatei": the start of every error about it
+    const char* overwrite_question; // asked when the chosen name exists
+};
+
+// A filter of the save chooser: its name as shown and the pattern of the names it shows.
+struct ChooserFilter {
+    const char* name;
+    const char* pattern;
+};
+
+// A name accepted in the save chooser, and the index of the filter chosen at that moment.
+struct ChosenName {
+    std::string path;
+    size_t filter = 0;
+};
+
+// The suite's save chooser, for reports and pictures alike: the title, no parent, centred,
+// OK then Cancel, opened in start_folder with the program's chooser picture, the filters in
+// order (the first chosen). The accepted name, or none when cancelled; the answer is left in
+// dialog_response.
+std::optional<ChosenName> choose_file_to_save(const char* title,
+                                              std::span<const ChooserFilter> filters);
+
+// confirm_overwrite() for any file: looks at path without opening it; 0 when nothing of that
+// name exists or the user answered Yes to the texts' question about a regular file, -1 when
+// the user keeps the file or when the name is no regular file (then an error dialog says so).
+int confirm_overwrite(const std::string& path, const SavedFileTexts& texts);
+
+// 0 when the safe write succeeded; otherwise an error dialog names the file and says which
+// step failed, and -1.
+int check_written(const WriteResult& written, const std::string& path, const SavedFileTexts& texts);
 
 } // namespace shell
