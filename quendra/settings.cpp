@@ -37,6 +37,7 @@ const shell::ProgramSettings settings = {
     .reset_to_start = reset_to_start,
     .program_name = "quendra",
     .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
+    .picture_area = &curve_area,
 };
 
 } // namespace quendra

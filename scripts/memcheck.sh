@@ -8,10 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 shift
 programs=("$@")
-# By default: a GUI test program per program, the save flow through the chooser, and every
-# failure path of the safe writer.
+# By default: a GUI test program per program, the save flow through the chooser, every
+# failure path of the safe writer, and the picture menu (pictures, saving, clipboard).
 [ ${#programs[@]} -gt 0 ] || programs=(wolpex_handlers_test quendra_handlers_test barvilo_form_test
-  shell_save_test shell_safe_file_test)
+  shell_save_test shell_safe_file_test shell_picture_test)
 
 cd "$build/bin"
 status=0

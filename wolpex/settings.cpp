@@ -39,6 +39,7 @@ const shell::ProgramSettings settings = {
     .program_name = "wolpex",
     .summary =
         "Eigenfrequenzen und Eigenformen einer freien Torsionskette mit bis zu 16 Drehmassen",
+    .picture_area = &plot_area,
 };
 
 } // namespace wolpex
