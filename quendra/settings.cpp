@@ -39,6 +39,7 @@ const shell::ProgramSettings settings = {
     .program_name = "quendra",
     .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
     .report_reader = {.read = read_report, .fill = fill_from_report},
+    .picture_area = &curve_area,
 };
 
 } // namespace quendra

@@ -12,8 +12,11 @@ packages=(
   googletest libgtest-dev libbenchmark-dev liblapack-dev
   # a display without a screen, screenshots, a font metric-compatible with Arial
   xvfb xauth x11-utils xdotool imagemagick fonts-liberation
-  # the end-to-end runs: the programs driven through the accessibility bus
-  dbus at-spi2-core libatk-adaptor libgail-common python3 python3-pyatspi python3-xlib
+  # the end-to-end runs: the programs driven through the accessibility bus; xclip reads the
+  # clipboard as another program would
+  dbus at-spi2-core libatk-adaptor libgail-common python3 python3-pyatspi python3-xlib xclip
+  # the SVG pictures of plots rendered by another renderer than the one that wrote them
+  librsvg2-bin
   # the locale runs
   locales
   # the reliability runs: fuzz targets (clang's libFuzzer) and memcheck

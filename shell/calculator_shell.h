@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/picture_name.h"
 #include "shell/plot_drawing.h"
 #include "shell/safe_file.h"
 
@@ -95,6 +96,9 @@ struct ProgramSettings {
     // Opening a saved report (from the command line, a drop on the window, the desktop);
     // without a reader the program takes no file.
     ReportReader report_reader{};
+    // The drawing area whose plot gets the picture menu ("Bild speichern...", "Bild
+    // kopieren"): the global that holds it once build_layout has run. Null: no menu.
+    GtkWidget** picture_area = nullptr;
 };
 
 // ---- Shell globals, one set per program -------------------------------------------------
@@ -107,7 +111,7 @@ extern int dialog_response;
 extern char caption_buffer[256];
 extern std::string results_path;     // the last accepted report path, of any length
 extern std::FILE* results_file;      // the report's stream while it is written, else null
-extern FileCalls results_file_calls; // the system calls reports are written with
+extern FileCalls results_file_calls; // the system calls reports and pictures are written with
 extern std::string start_folder;     // where the file chooser opens: the user's home folder
 
 // The buttons of the action bar (draw_button stays null in barvilo).
@@ -315,5 +319,88 @@ void draw_plot(GtkWidget* area, const plot::Drawing& drawing, const char* font);
 
 // Clears the area's window to its background (nothing when it is not realised yet).
 void clear_area(GtkWidget* area);
+
+// ---- Saving files: reports and pictures ------------------------------------------------
+
+// What the save flow says about the kind of file it writes.
+struct SavedFileTexts {
+    const char* chooser_title;      // "Ergebnisse speichern"
+    const char* file_label;         // "Die Ergebnisdatei": the start of every error about it
+    const char* overwrite_question; // asked when the chosen name exists
+};
+
+// A filter of the save chooser: its name as shown and the pattern of the names it shows.
+struct ChooserFilter {
+    const char* name;
+    const char* pattern;
+};
+
+// A name accepted in the save chooser, and the index of the filter chosen at that moment.
+struct ChosenName {
+    std::string path;
+    size_t filter = 0;
+};
+
+// The suite's save chooser, for reports and pictures alike: the title, no parent, centred,
+// OK then Cancel, opened in start_folder with the program's chooser picture, the filters in
+// order (the first chosen). The accepted name, or none when cancelled; the answer is left in
+// dialog_response.
+std::optional<ChosenName> choose_file_to_save(const char* title,
+                                              std::span<const ChooserFilter> filters);
+
+// confirm_overwrite() for any file: looks at path without opening it; 0 when nothing of that
+// name exists or the user answered Yes to the texts' question about a regular file, -1 when
+// the user keeps the file or when the name is no regular file (then an error dialog says so).
+int confirm_overwrite(const std::string& path, const SavedFileTexts& texts);
+
+// 0 when the safe write succeeded; otherwise an error dialog names the file and says which
+// step failed, and -1.
+int check_written(const WriteResult& written, const std::string& path, const SavedFileTexts& texts);
+
+// ---- Pictures of plots -------------------------------------------------------------------
+
+// A plot as its area shows it: the drawing last drawn on the area with draw_plot (until
+// clear_area), its font, and the plot's own size, the size the program asked for the area
+// (the window may give the area more).
+struct ShownPlot {
+    plot::Drawing drawing;
+    std::string font;
+    int width = 0;
+    int height = 0;
+};
+
+// The plot the area shows; null when it shows none. A repaint of the area by the toolkit does
+// not take the plot back: in quendra, which draws only on its button, a dialog or the menu
+// over the area wipes part of the characteristic, yet it stays the program's current one,
+// and its picture is the whole characteristic as drawn.
+const ShownPlot* shown_plot(GtkWidget* area);
+
+// The plot drawn by the same GDK calls as on the screen, onto a white off-screen pixmap of
+// the plot's size, and read back: the pixels of the screen, white where the screen shows the
+// background. Null when the area is not realised. The caller owns the pixbuf.
+GdkPixbuf* plot_pixbuf(GtkWidget* area, const ShownPlot& plot);
+
+// The picture of a plot as the bytes of a file: the PNG of plot_pixbuf, or the SVG of
+// plot_svg with the screen's text resolution. Empty when it cannot be made.
+std::string plot_picture(GtkWidget* area, const ShownPlot& plot, PictureFormat format);
+
+// Gives a drawing area the picture menu: a right click or the menu key (Shift+F10, Menu)
+// opens "Bild speichern..." and "Bild kopieren", which can be used while the area shows a
+// plot. The area takes the keyboard focus (without drawing any sign of it). Called by
+// create_main_window for the settings' picture_area.
+void add_picture_menu(GtkWidget* area);
+
+// The picture menu of an area; null when it has none.
+GtkWidget* picture_menu(GtkWidget* area);
+
+// "Bild speichern...": the chooser with the filters "PNG-Bild (*.png)" and "SVG-Grafik
+// (*.svg)", the name with its extension (picture_file), the overwrite question or the refusal
+// of a name that is no regular file, and the picture written with write_file_safely. Returns 0
+// when it is written, -1 otherwise (no plot, cancelled, declined, refused, failed).
+int save_picture(GtkWidget* area);
+
+// "Bild kopieren": the plot's picture on the clipboard (CLIPBOARD), offered as PNG and the
+// other image types GTK converts to. Returns 0, or -1 when the area shows no plot.
+int copy_picture(GtkWidget* area);
 
 } // namespace shell

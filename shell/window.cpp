@@ -44,6 +44,9 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     g_signal_connect(main_window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
     gtk_container_set_reallocate_redraws(GTK_CONTAINER(main_window), TRUE);
     check_result = settings.build_layout();
+    if (settings.picture_area != nullptr && *settings.picture_area != nullptr) {
+        add_picture_menu(*settings.picture_area);
+    }
     if (settings.reset_to_start != nullptr) {
         settings.reset_to_start();
     }

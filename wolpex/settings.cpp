@@ -41,6 +41,7 @@ const shell::ProgramSettings settings = {
     .summary =
         "Eigenfrequenzen und Eigenformen einer freien Torsionskette mit bis zu 16 Drehmassen",
     .report_reader = {.read = read_report, .fill = fill_from_report},
+    .picture_area = &plot_area,
 };
 
 } // namespace wolpex

@@ -39,6 +39,21 @@ std::string folder_of(GtkWidget* chooser) {
     return taken(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)));
 }
 
+// Chooses the filter of that name; false when the chooser has none.
+bool choose_filter(GtkFileChooser* chooser, const std::string& name) {
+    GSList* filters = gtk_file_chooser_list_filters(chooser);
+    bool found = false;
+    for (GSList* f = filters; f != nullptr && !found; f = f->next) {
+        const gchar* filter_name = gtk_file_filter_get_name(GTK_FILE_FILTER(f->data));
+        if (filter_name != nullptr && name == filter_name) {
+            gtk_file_chooser_set_filter(chooser, GTK_FILE_FILTER(f->data));
+            found = true;
+        }
+    }
+    g_slist_free(filters);
+    return found;
+}
+
 // GTK's chooser shows the busy cursor while it checks a name or a folder in the background,
 // and once it accepts a name it presses its own OK button, which responds at the end of the
 // button's press (a timeout). Meanwhile it must be neither pressed again nor given up.
@@ -73,12 +88,17 @@ DialogScript::~DialogScript() {
 }
 
 DialogScript& DialogScript::answer(int response) {
-    answers_.push_back({response, ""});
+    answers_.push_back({response, "", ""});
     return *this;
 }
 
 DialogScript& DialogScript::choose_file(const std::string& path) {
-    answers_.push_back({GTK_RESPONSE_OK, path});
+    answers_.push_back({GTK_RESPONSE_OK, path, ""});
+    return *this;
+}
+
+DialogScript& DialogScript::choose_file(const std::string& path, const std::string& filter) {
+    answers_.push_back({GTK_RESPONSE_OK, path, filter});
     return *this;
 }
 
@@ -307,11 +327,15 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
             respond(dialog, GTK_RESPONSE_DELETE_EVENT);
             return;
         }
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        if (!answer.filter.empty() && !choose_filter(chooser, answer.filter)) {
+            give_up_chooser("has no filter \"" + answer.filter + "\"");
+            return;
+        }
         chooser_path_ = answer.path;
         chooser_folder_before_ = seen.current_folder;
         chooser_step_ = ChooserStep::to_take_path;
         chooser_bound_ = g_get_monotonic_time() + CHOOSER_BOUND_US;
-        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
         gtk_file_chooser_set_current_folder(chooser,
                                             taken(g_path_get_dirname(answer.path.c_str())).c_str());
         gtk_file_chooser_set_current_name(chooser,

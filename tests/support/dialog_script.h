@@ -56,6 +56,9 @@ class DialogScript {
     // Dialogs the chooser opens itself (an error, GTK's overwrite question) take the answers
     // that follow, like any other dialog.
     DialogScript& choose_file(const std::string& path);
+    // The same with the chooser's filter of that name chosen first, as a person picks it from
+    // the list of types; a chooser without such a filter fails the test and is cancelled.
+    DialogScript& choose_file(const std::string& path, const std::string& filter);
 
     const std::vector<DialogSeen>& seen() const { return seen_; }
     // The texts of the message dialogs seen, in order.
@@ -65,7 +68,8 @@ class DialogScript {
   private:
     struct Answer {
         int response;
-        std::string path; // set: choose this file
+        std::string path;   // set: choose this file
+        std::string filter; // set: with this filter
     };
     static gboolean on_tick(gpointer self);
     void look_for_dialogs();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "settle.h"
+#include "svg_reading.h"
 
 namespace gui_test {
 
@@ -70,5 +71,72 @@ std::string file_uri(const std::string& path);
 // drag context of no particular protocol, so that finishing the drop sends nothing). Then lets
 // the events settle.
 void drop_uri_list(GtkWidget* widget, const std::string& uri_list);
+
+} // namespace gui_test
+
+namespace gui_test {
+
+// ---- Popup menus -------------------------------------------------------------------------
+
+// A right click at (x, y) of a widget's window, handed to GTK as the X server hands it over.
+void right_click(GtkWidget* widget, int x, int y);
+
+// A key pressed and released on a widget that can take the focus: the widget takes it, and X
+// key events are sent to its window, which GTK hands to the window's focus widget.
+void press_key(GtkWidget* widget, guint keyval, GdkModifierType modifiers);
+
+struct MenuItemSeen {
+    std::string label;
+    bool sensitive;
+    bool operator==(const MenuItemSeen&) const = default;
+};
+
+// The items of a menu in order.
+std::vector<MenuItemSeen> menu_items(GtkWidget* menu);
+
+// Whether the menu is open on the screen.
+bool menu_open(GtkWidget* menu);
+
+// Chooses the item of that label as a click does: the menu closes, then the item acts (a
+// dialog it opens runs inside). False when there is no such item.
+bool choose_menu_item(GtkWidget* menu, const std::string& label);
+
+// Closes an open menu as Escape does.
+void close_menu(GtkWidget* menu);
+
+// ---- Pictures of plots -------------------------------------------------------------------
+
+// The items of an area's picture menu as a right click into the area shows them; the menu is
+// closed again. Empty when no menu opened.
+std::vector<MenuItemSeen> picture_menu_items(GtkWidget* area);
+
+// The picture menu's items, all usable or none.
+std::vector<MenuItemSeen> picture_menu_usable(bool usable);
+
+// A right click into the area and the item of that label chosen; false when the menu or the
+// item was not there.
+bool use_picture_menu(GtkWidget* area, const std::string& label);
+
+// Compares the picture of a plot with the screen's pixels of its area (from grab_pixels),
+// over the picture's size: every pixel black on the screen is black in the picture and the
+// other way round; every pixel of the background colour on the screen is white in the
+// picture; every other pixel (the anti-aliased edges of the glyphs, blended with the
+// background) is in the picture what it is on the screen blended with white instead, within
+// one step of 255 per channel. Returns the first pixels that differ, described (empty: none).
+std::vector<std::string> picture_differences(GdkPixbuf* screen, GdkPixbuf* picture,
+                                             const GdkColor& background);
+
+// Compares the PNG picture of a plot with its SVG picture rendered by another renderer (which
+// smooths slanted lines and glyphs): within one pixel, each shows ink where the other does.
+// Every black pixel of the PNG has a dark pixel of the rendering beside it or under it, and
+// every dark pixel of the rendering a pixel of the PNG that is not white. Returns the first
+// pixels that differ, described (empty: none).
+std::vector<std::string> rendering_differences(GdkPixbuf* png, const test_svg::Raster& rendered);
+
+// The number of black pixels of a pixbuf.
+int black_pixels(GdkPixbuf* pixels);
+
+// A pixbuf from the bytes of a PNG file; null when they are none.
+GdkPixbuf* pixbuf_from_png(const std::string& bytes);
 
 } // namespace gui_test
