@@ -11,8 +11,14 @@ int show_message(GtkMessageType type, GtkButtonsType buttons, const std::string&
     // The text is data, never a format: a '%' in it is shown as it is.
     GtkWidget* dialog = gtk_message_dialog_new(
         GTK_WINDOW(main_window), GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons, "%s", text.c_str());
+    // Destroyed with its parent: when main_window goes while the dialog runs, the dialog is
+    // gone once the run returns and must not be destroyed again.
+    g_object_add_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
     const int response = gtk_dialog_run(GTK_DIALOG(dialog));
-    gtk_widget_destroy(dialog);
+    if (dialog != nullptr) {
+        g_object_remove_weak_pointer(G_OBJECT(dialog), reinterpret_cast<gpointer*>(&dialog));
+        gtk_widget_destroy(dialog);
+    }
     return response;
 }
 

@@ -191,6 +191,24 @@ TEST_F(Shell, NumberCheckShowsThePositionOfTheFirstBadByte) {
     EXPECT_TRUE(none.seen().empty());
 }
 
+// A message goes with the window it stands over: when that window is destroyed while the
+// message runs, the message returns without touching the dialog again.
+TEST_F(Shell, MessageWhoseWindowIsDestroyedMeanwhile) {
+    GtkWidget* own_window = shell::main_window;
+    GtkWidget* parent = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_widget_show(parent);
+    shell::main_window = parent;
+    g_idle_add(
+        [](gpointer window) -> gboolean {
+            gtk_widget_destroy(GTK_WIDGET(window));
+            return FALSE;
+        },
+        parent);
+    EXPECT_EQ(shell::show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "Fenster weg"),
+              GTK_RESPONSE_NONE);
+    shell::main_window = own_window;
+}
+
 TEST_F(Shell, MessageDialogs) {
     DialogScript script;
     script.answer(GTK_RESPONSE_OK)
