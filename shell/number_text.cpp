@@ -29,7 +29,7 @@ class CLocaleScope {
     locale_t previous_;
 };
 
-std::string vformat(const char* fmt, va_list args) {
+__attribute__((format(printf, 1, 0))) std::string vformat(const char* fmt, va_list args) {
     CLocaleScope scope;
     va_list again;
     va_copy(again, args);
