@@ -7,6 +7,7 @@
 
 #include "barvilo/buckling.h"
 #include "barvilo/report.h"
+#include "report_samples.h"
 #include "test_files.h"
 
 namespace {
@@ -26,36 +27,7 @@ std::string example_report(int buckling_case) {
 }
 
 TEST(BarviloReport, ExampleMemberCaseOneByteForByte) {
-    const std::string expected =
-        "Ergebnisse der Berechnung:\n"
-        "\n"
-        "\n"
-        "Eingabedaten:\n"
-        "\n"
-        "Geometriedaten:\n"
-        "Kraft F / N:                             3500.00000\n"
-        "Knicklaenge l1 / mm:                     229.00000\n"
-        "Flaeche A / mm^2:                        78.54000\n"
-        "Flaechentraegheitsmoment I / mm^4:       490.87000\n"
-        "E-Modul E / (N/mm^2):                    206000.00000\n"
-        "Streckgrenze Re / (N/mm^2):              500.00000\n"
-        "Sicherheit S / 1:                        7.00000\n"
-        "\n"
-        "Auswahl:\n"
-        "Knickfall: 1\n"
-        "\n"
-        "\n"
-        "\n"
-        "Ergebnisse:\n"
-        "\n"
-        "freie Knicklaenge / mm:                  458.00000\n"
-        "Traegheitsradius / mm:                   2.49999\n"
-        "Schlankheitsgrad / 1:                    183.20093\n"
-        "Grenzschlankheitsgrad / 1:               63.76737\n"
-        "Druckspannung / (N/mm^2):                44.56328\n"
-        "zul. Druckspannung (N/mm^2):             8.65393\n"
-        "zul. Maximalkraft / N:                   679.67995\n"
-        "Knickung:                                elastische Knickung nach Euler\n";
+    const std::string& expected = report_samples::BARVILO_EXAMPLE;
     EXPECT_EQ(example_report(barvilo::BUCKLING_CASE_1), expected);
 }
 

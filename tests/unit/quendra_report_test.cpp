@@ -5,6 +5,7 @@
 
 #include "quendra/disc_spring.h"
 #include "quendra/report.h"
+#include "report_samples.h"
 #include "test_files.h"
 
 namespace {
@@ -21,30 +22,7 @@ TEST(QuendraReport, ExampleSpringByteForByte) {
     const double input_value[7] = {100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0};
     const quendra::SpringCalculation c =
         quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0});
-    const std::string expected = "Ergebnisse der Berechnung von QUENDRA:\n"
-                                 "\n"
-                                 "\n"
-                                 "Eingabedaten:\n"
-                                 "\n"
-                                 "Aussendurchmesser De / mm:            100.00000\n"
-                                 "Innendurchmesser Di / mm:             50.00000\n"
-                                 "E-Modul E / (N/mm^2):                 206000.00000\n"
-                                 "Querkontraktionszahl nue / 1:         0.30000\n"
-                                 "Dicke t / mm:                         1.00000\n"
-                                 "Stuelphoehe h0 / mm:                  1.00000\n"
-                                 "Federweg s / mm:                      1.00000\n"
-                                 "\n"
-                                 "\n"
-                                 "\n"
-                                 "Ergebnisse:\n"
-                                 "\n"
-                                 "Federkraft F / N:                     130.41199\n"
-                                 "Arbeit W / mJ:                        81.50749\n"
-                                 "Spannung OM / (N/mm^2):               -124.53438\n"
-                                 "Spannung 1 / (N/mm^2):                -259.20200\n"
-                                 "Spannung 2 / (N/mm^2):                100.12827\n"
-                                 "Spannung 3 / (N/mm^2):                139.89670\n"
-                                 "\n";
+    const std::string& expected = report_samples::QUENDRA_EXAMPLE;
     EXPECT_EQ(report_of(input_value, c.result_value), expected);
 }
 
