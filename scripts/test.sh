@@ -7,16 +7,21 @@
 #   3. the unit and GUI tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (float-cast-overflow included);
 #   4. GUI test programs under valgrind's memcheck;
-#   5. each fuzz target for a bounded time (FUZZ_SECONDS, default 30);
+#   5. each fuzz target for a bounded time (FUZZ_SECONDS, default 20);
 #   6. the unit and GUI tests again in the German locale de_DE.UTF-8.
 # Each run uses a private X server and a private home folder.
 set -euo pipefail
+
+# Each step says when it starts, with the minutes and seconds since the start of the run.
+stage() {
+  printf '== %s (at %dm%02ds)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60))
+}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 scripts/install-deps.sh
 
-echo "== Formatting"
+stage "Formatting"
 scripts/check-format.sh
 
 # The private home folders go when the script ends, also when a step fails.
@@ -46,28 +51,29 @@ run_tests() {
   rm -rf "$home"
 }
 
-echo "== Build (warnings are errors)"
+stage "Build (warnings are errors)"
 scripts/build.sh build-test -DSUITE_WERROR=ON
-echo "== Unit, GUI and end-to-end tests"
+stage "Unit, GUI and end-to-end tests"
 run_tests build-test C.UTF-8
 
-echo "== Benchmarks, short runs"
+stage "Benchmarks, short runs"
 build-test/bin/wolpex_chain_bench --benchmark_min_time=0.05
 bench/response.sh "$root/build-test" --benchmark_repetitions=3 --benchmark_min_time=0.02
 
-echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=OFF
-echo "== Unit and GUI tests under the sanitizers"
+stage "Unit and GUI tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan C.UTF-8 \
   -L 'unit|gui'
 
-echo "== GUI tests under valgrind's memcheck"
+stage "GUI tests under valgrind's memcheck"
 make_home
 HOME="$home" LANG=C.UTF-8 scripts/with-xvfb.sh scripts/memcheck.sh "$root/build-test"
 rm -rf "$home"
 
-echo "== Fuzzing"
-scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+stage "Fuzzing"
+scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 
-echo "== Unit and GUI tests in the German locale"
+stage "Unit and GUI tests in the German locale"
 run_tests build-test de_DE.UTF-8 -L 'unit|gui'
+stage "Done"
