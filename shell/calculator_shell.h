@@ -369,11 +369,18 @@ struct ShownPlot {
     int height = 0;
 };
 
-// The plot the area shows; null when it shows none. A repaint of the area by the toolkit does
-// not take the plot back: in quendra, which draws only on its button, a dialog or the menu
-// over the area wipes part of the characteristic, yet it stays the program's current one,
-// and its picture is the whole characteristic as drawn.
+// The plot the area shows; null when it shows none. In an area whose wipes are followed
+// (follow_plot_wipes), a repaint by the toolkit that draws nothing takes the plot back only
+// once it has wiped the plot over its whole size: in quendra, which draws only on its
+// button, a dialog or the menu over the area wipes part of the characteristic, yet it stays
+// the program's current one, and its picture is the whole characteristic as drawn; a larger
+// window, which repaints the whole area, leaves no characteristic on the screen.
 const ShownPlot* shown_plot(GtkWidget* area);
+
+// Makes the area forget its plot once exposes that draw nothing (the toolkit paints the
+// background over what it exposes) have wiped the plot over its whole size. add_picture_menu
+// does it for the areas with a picture menu.
+void follow_plot_wipes(GtkWidget* area);
 
 // The plot drawn by the same GDK calls as on the screen, onto a white off-screen pixmap of
 // the plot's size, and read back: the pixels of the screen, white where the screen shows the
@@ -386,7 +393,8 @@ std::string plot_picture(GtkWidget* area, const ShownPlot& plot, PictureFormat f
 
 // Gives a drawing area the picture menu: a right click or the menu key (Shift+F10, Menu)
 // opens "Bild speichern..." and "Bild kopieren", which can be used while the area shows a
-// plot. The area takes the keyboard focus (without drawing any sign of it). Called by
+// plot. The area takes the keyboard focus, also by a left click (without drawing any sign of it),
+// and the shell follows what the toolkit wipes of its plot (follow_plot_wipes). Called by
 // create_main_window for the settings' picture_area.
 void add_picture_menu(GtkWidget* area);
 

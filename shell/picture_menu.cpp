@@ -62,7 +62,12 @@ void pop_up(GtkWidget* area, guint button, guint32 time, GtkMenuPositionFunc pla
     gtk_menu_popup(GTK_MENU(menu), nullptr, nullptr, place, area, button, time);
 }
 
+// A left click gives the area the focus, for the menu key; a right click opens the menu.
 gboolean on_button_press(GtkWidget* area, GdkEventButton* event, gpointer) {
+    if (event->type == GDK_BUTTON_PRESS && event->button == 1) {
+        gtk_widget_grab_focus(area);
+        return FALSE;
+    }
     if (event->type != GDK_BUTTON_PRESS || event->button != 3) {
         return FALSE;
     }
@@ -107,6 +112,7 @@ void add_picture_menu(GtkWidget* area) {
     // The menu goes with its area.
     g_signal_connect_swapped(area, "destroy", G_CALLBACK(gtk_widget_destroy), menu);
 
+    follow_plot_wipes(area);
     gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK);
     gtk_widget_set_can_focus(area, TRUE);
     g_signal_connect(area, "button-press-event", G_CALLBACK(on_button_press), nullptr);
@@ -160,7 +166,10 @@ int copy_picture(GtkWidget* area) {
     if (pixels == nullptr) {
         return -1;
     }
-    gtk_clipboard_set_image(gtk_widget_get_clipboard(area, GDK_SELECTION_CLIPBOARD), pixels);
+    GtkClipboard* clipboard = gtk_widget_get_clipboard(area, GDK_SELECTION_CLIPBOARD);
+    gtk_clipboard_set_image(clipboard, pixels);
+    // A clipboard manager may keep the picture after the program ends.
+    gtk_clipboard_set_can_store(clipboard, nullptr, 0);
     g_object_unref(pixels);
     return 0;
 }

@@ -470,6 +470,15 @@ TEST_F(QuendraHandlers, MenuCanBeUsedOnlyWhileACharacteristicIsDrawn) {
     click_quietly(shell::draw_button);
     EXPECT_EQ(menu(), USABLE);
 
+    // A repaint of the whole area (a larger window, a window restored) wipes the
+    // characteristic, which nothing draws again.
+    gtk_widget_queue_draw(quendra::curve_area);
+    gui_test::settle();
+    EXPECT_FALSE(gui_test::has_black(quendra::curve_area, 800, 300));
+    EXPECT_EQ(menu(), UNUSABLE);
+    click_quietly(shell::draw_button);
+    EXPECT_EQ(menu(), USABLE);
+
     quendra::reset_to_start();
     EXPECT_EQ(menu(), UNUSABLE);
 }

@@ -33,6 +33,17 @@ constexpr int PLOT_HEIGHT = 60;
 
 GtkWidget* plot_area;
 GtkWidget* other_entry;
+// Whether the area draws its plot again on every expose, as wolpex does; quendra does not.
+bool redraw_on_expose = true;
+
+plot::Drawing test_plot();
+
+gboolean on_expose(GtkWidget*, GdkEventExpose*, gpointer) {
+    if (redraw_on_expose && shell::shown_plot(plot_area) != nullptr) {
+        shell::draw_plot(plot_area, test_plot(), "Arial 12");
+    }
+    return FALSE;
+}
 
 // The area asks for the plot's size and is given more: the window is larger.
 int build_layout() {
@@ -42,6 +53,7 @@ int build_layout() {
     gtk_widget_set_size_request(plot_area, PLOT_WIDTH, PLOT_HEIGHT);
     gtk_box_pack_start(GTK_BOX(box), other_entry, FALSE, FALSE, 0);
     gtk_box_pack_start(GTK_BOX(box), plot_area, TRUE, TRUE, 0);
+    g_signal_connect(plot_area, "expose-event", G_CALLBACK(on_expose), nullptr);
     gtk_window_set_default_size(GTK_WINDOW(shell::main_window), 300, 200);
     shell::show_form(box);
     return 0;
@@ -84,6 +96,7 @@ std::string refusal_text(const std::string& path) {
 class ShellPicture : public gui_test::ProgramWindow<PICTURE_PROGRAM> {
   protected:
     void SetUp() override {
+        redraw_on_expose = true;
         ProgramWindow::SetUp();
         gui_test::settle(); // the first exposes pass before anything is drawn
     }
@@ -95,6 +108,13 @@ class ShellPicture : public gui_test::ProgramWindow<PICTURE_PROGRAM> {
     static GtkWidget* menu() { return shell::picture_menu(plot_area); }
 
     static void draw() { shell::draw_plot(plot_area, test_plot(), "Arial 12"); }
+
+    static int black_on_screen() {
+        GdkPixbuf* shot = gui_test::grab_pixels(plot_area);
+        const int black = gui_test::black_pixels(shot);
+        g_object_unref(shot);
+        return black;
+    }
 
     static std::vector<MenuItemSeen> items_on_right_click() {
         return gui_test::picture_menu_items(plot_area);
@@ -145,9 +165,10 @@ TEST_F(ShellPicture, ItemsCanBeUsedOnlyWhileThePlotIsShown) {
     EXPECT_TRUE(none.seen().empty());
 }
 
-// Other buttons open nothing; the menu closes again without doing anything.
+// Other buttons open nothing; the left one gives the area the focus, for the menu key.
 TEST_F(ShellPicture, OnlyTheRightButtonOpensTheMenu) {
     draw();
+    gtk_widget_grab_focus(other_entry);
     GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
     event->button.window = GDK_WINDOW(g_object_ref(plot_area->window));
     event->button.button = 1;
@@ -156,6 +177,69 @@ TEST_F(ShellPicture, OnlyTheRightButtonOpensTheMenu) {
     gdk_event_free(event);
     gui_test::settle();
     EXPECT_FALSE(gui_test::menu_open(menu()));
+    EXPECT_TRUE(gtk_widget_is_focus(plot_area));
+    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
+}
+
+// The toolkit paints the background over every part of the area it exposes. Wiped in part
+// (by a dialog or the menu over it), the plot is still the one shown; wiped over its whole
+// size, in one expose or in several, nothing of it is left, and the menu cannot be used.
+// Exposes beside the plot, in the room the window gives the area beyond it, wipe nothing of it.
+TEST_F(ShellPicture, PlotWipedOverItsWholeSizeIsShownNoMore) {
+    struct Case {
+        const char* what;
+        std::vector<GdkRectangle> exposes;
+        bool still_shown;
+    };
+    const int w = PLOT_WIDTH, h = PLOT_HEIGHT;
+    const Case cases[] = {
+        {"left half", {{0, 0, w / 2, h}}, true},
+        {"beside the plot", {{w, 0, 20, h}, {0, h, w, 20}}, true},
+        {"all but one pixel", {{0, 0, w - 1, h}, {w - 1, 0, 1, h - 1}}, true},
+        {"whole", {{0, 0, w, h}}, false},
+        {"both halves", {{0, 0, w / 2, h}, {w / 2, 0, w - w / 2, h}}, false},
+        {"the whole area",
+         {{0, 0, plot_area->allocation.width, plot_area->allocation.height}},
+         false},
+    };
+    redraw_on_expose = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draw();
+        for (const GdkRectangle& rectangle : c.exposes) {
+            gdk_window_invalidate_rect(plot_area->window, &rectangle, FALSE);
+            gui_test::settle();
+        }
+        EXPECT_EQ(shell::shown_plot(plot_area) != nullptr, c.still_shown);
+        EXPECT_EQ(black_on_screen() > 0, c.still_shown);
+        EXPECT_EQ(items_on_right_click(), c.still_shown ? USABLE : UNUSABLE);
+    }
+}
+
+// A drawing that draws its plot again on every expose keeps it shown, whatever is exposed; a
+// new drawing makes the plot whole again after parts of it were wiped.
+TEST_F(ShellPicture, PlotDrawnAgainOnExposeStaysShown) {
+    redraw_on_expose = false;
+    draw();
+    gdk_window_invalidate_rect(plot_area->window, nullptr, FALSE);
+    gui_test::settle();
+    ASSERT_EQ(shell::shown_plot(plot_area), nullptr);
+
+    const GdkRectangle left = {0, 0, PLOT_WIDTH / 2, PLOT_HEIGHT};
+    const GdkRectangle right = {PLOT_WIDTH / 2, 0, PLOT_WIDTH - PLOT_WIDTH / 2, PLOT_HEIGHT};
+    draw();
+    gdk_window_invalidate_rect(plot_area->window, &left, FALSE);
+    gui_test::settle();
+    draw();
+    gdk_window_invalidate_rect(plot_area->window, &right, FALSE);
+    gui_test::settle();
+    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
+
+    redraw_on_expose = true;
+    gdk_window_invalidate_rect(plot_area->window, nullptr, FALSE);
+    gui_test::settle();
+    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
+    EXPECT_GT(black_on_screen(), 500);
 }
 
 // The key that opens context menus (Shift+F10, Menu) opens it while the area has the focus,
@@ -188,6 +272,7 @@ TEST_F(ShellPicture, MenuKeyOpensTheMenuWhenTheAreaHasTheFocus) {
 // Taking the focus and giving it up draws nothing over the plot: an area that nothing redraws
 // keeps every pixel.
 TEST_F(ShellPicture, FocusLeavesThePlotAsItIs) {
+    redraw_on_expose = false;
     draw();
     GdkPixbuf* before = gui_test::grab_pixels(plot_area);
     gtk_widget_grab_focus(plot_area);

@@ -411,6 +411,17 @@ TEST_F(Wolpex, MenuCanBeUsedOnlyWhileAModeIsDrawn) {
     EXPECT_GT(black_on_screen(), 0);
     EXPECT_EQ(gui_test::picture_menu_items(plot_area), USABLE);
 
+    // An expose with a mode that cannot be drawn leaves the area empty: nothing to save.
+    for (const char* mode : {"abc", "0", "99"}) {
+        SCOPED_TRACE(mode);
+        draw_mode(3);
+        gui_test::set_text(mode_entry, mode);
+        gtk_widget_queue_draw(plot_area);
+        gui_test::settle();
+        EXPECT_EQ(black_on_screen(), 0);
+        EXPECT_EQ(gui_test::picture_menu_items(plot_area), UNUSABLE);
+    }
+
     reset_to_start();
     EXPECT_EQ(gui_test::picture_menu_items(plot_area), UNUSABLE);
 }
