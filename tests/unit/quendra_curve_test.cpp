@@ -7,6 +7,8 @@
 
 #include "quendra/characteristic_curve.h"
 #include "quendra/disc_spring.h"
+#include "shell/plot_svg.h"
+#include "svg_reading.h"
 
 namespace {
 
@@ -156,6 +158,21 @@ TEST(QuendraCurve, ExtremeRangesStayInsideTheArea) {
             }
         }
     }
+}
+
+// The example characteristic as an SVG picture: a document of the plot's size with one path
+// per line, the 22 lines of the grid and the 30 of the curve.
+TEST(QuendraCurve, ExampleAsSvgPicture) {
+    const plot::Drawing drawing = characteristic_curve(example_spring(), 0.0, 1.0, AREA);
+    const test_svg::SvgDocument svg =
+        test_svg::read_svg(shell::plot_svg(drawing, AREA.width, AREA.height, "Sans 10"));
+    ASSERT_EQ(svg.error, "");
+    EXPECT_EQ(svg.root.at("width"), "800px");
+    EXPECT_EQ(svg.root.at("height"), "300px");
+    EXPECT_EQ(svg.root.at("viewBox"), "0 0 800 300");
+    EXPECT_EQ(svg.lines.size(), drawing.lines().size());
+    EXPECT_EQ(svg.lines.size(), 52u);
+    EXPECT_EQ(svg.glyphs_used, 0);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "shell/plot_svg.h"
+#include "svg_reading.h"
 #include "wolpex/chain.h"
 #include "wolpex/mode_plot.h"
 #include "wolpex_example_chain.h"
@@ -122,6 +124,26 @@ TEST(ModePlot, OneMassDrawsTheZeroLineAndTheLabelOnly) {
     ASSERT_EQ(p.drawing.items.size(), 2u);
     EXPECT_EQ(p.drawing.lines(), (std::vector<Line>{{2, 150, 1198, 150}}));
     EXPECT_EQ(p.drawing.texts(), (std::vector<Text>{{5, 273, "f1:    0.00 Hz"}}));
+}
+
+// Every mode of the example chain as an SVG picture: a document of the plot's size with one
+// path per line of the drawing, the label as glyphs.
+TEST(ModePlot, ExampleModesAsSvgPictures) {
+    Analysed a = example(15);
+    const wolpex::PlotSize size{};
+    for (int mode = 1; mode <= 15; ++mode) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        const wolpex::ModePlot p = wolpex::mode_plot(*a.work, mode, a.work->freq_work[mode], size);
+        const test_svg::SvgDocument svg =
+            test_svg::read_svg(shell::plot_svg(p.drawing, size.width, size.height, "Arial 12"));
+        ASSERT_EQ(svg.error, "");
+        EXPECT_EQ(svg.root.at("width"), "1200px");
+        EXPECT_EQ(svg.root.at("height"), "300px");
+        EXPECT_EQ(svg.root.at("viewBox"), "0 0 1200 300");
+        EXPECT_EQ(svg.lines.size(), p.drawing.lines().size());
+        EXPECT_EQ(svg.lines.size(), 30u);
+        EXPECT_GT(svg.glyphs_used, 5);
+    }
 }
 
 } // namespace
