@@ -33,6 +33,24 @@ TEST(BarviloReportReader, ExampleGivesTheFormsTextsAndCase) {
                                                 "7", "1"}));
 }
 
+// Opened, computed and saved again: the example report (case 1) and the example member in
+// case 4, in Tetmajer's range, are the same bytes again.
+TEST(BarviloReportReader, OpenedComputedAndSavedIsTheSameReport) {
+    const double member[barvilo::INPUT_COUNT] = {3500, 229, 78.54, 490.87, 206000, 500, 7};
+    const std::string case_4 = report_of(member, barvilo::BUCKLING_CASE_4);
+    ASSERT_NE(case_4.find(barvilo::VERDICT_TETMAJER), std::string::npos);
+    for (const std::string& report : {BARVILO_EXAMPLE, case_4}) {
+        const auto texts = barvilo::read_report(report);
+        ASSERT_TRUE(texts);
+        double input_value[barvilo::INPUT_COUNT];
+        for (int i = 0; i < barvilo::INPUT_COUNT; ++i) {
+            input_value[i] = number_text::to_real((*texts)[i].c_str());
+        }
+        const int number = number_text::to_int((*texts)[barvilo::REPORT_CASE_TEXT].c_str());
+        EXPECT_EQ(report_of(input_value, barvilo::BUCKLING_CASE_1 + number - 1), report);
+    }
+}
+
 // Each case comes back with the inputs, also values the check cannot use (zeros give
 // infinite and undefined results, which the report prints as "inf" and "nan").
 TEST(BarviloReportReader, InputsAndCaseComeBack) {

@@ -29,6 +29,21 @@ TEST(QuendraReportReader, ExampleGivesTheFormsTexts) {
     EXPECT_EQ(*texts, (std::vector<std::string>{"100", "206000", "50", "0.3", "1", "1", "1"}));
 }
 
+// Opened, computed and saved again: the example report and another spring (a spring as the
+// tests of the calculation use, with inputs of five decimals) are the same bytes again.
+TEST(QuendraReportReader, OpenedComputedAndSavedIsTheSameReport) {
+    const double other[quendra::INPUT_COUNT] = {80.0, 210000.0, 41.0, 0.29, 2.25, 1.75, 0.12345};
+    for (const std::string& report : {QUENDRA_EXAMPLE, report_of(other)}) {
+        const auto texts = quendra::read_report(report);
+        ASSERT_TRUE(texts);
+        double input_value[quendra::INPUT_COUNT];
+        for (int i = 0; i < quendra::INPUT_COUNT; ++i) {
+            input_value[i] = number_text::to_real((*texts)[i].c_str());
+        }
+        EXPECT_EQ(report_of(input_value), report);
+    }
+}
+
 // Whatever the report prints without loss comes back, each input at its own index.
 TEST(QuendraReportReader, InputsComeBack) {
     struct Case {

@@ -2,12 +2,14 @@
 // shortest form of the printed text, and nothing from any other bytes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "report_samples.h"
 #include "shell/number_text.h"
 #include "test_files.h"
+#include "wolpex/chain.h"
 #include "wolpex/report.h"
 #include "wolpex_example_chain.h"
 
@@ -85,8 +87,9 @@ TEST(WolpexReportReader, ShortestFormOfThePrintedText) {
     EXPECT_EQ((*texts)[16], "2.5");
 }
 
-// Written again from what was read, the report is the same byte for byte.
-TEST(WolpexReportReader, ReadAndWrittenAgainIsTheSameReport) {
+// Opened, computed and saved again, the example report is the same byte for byte: the
+// frequencies come from the analysis of what was read.
+TEST(WolpexReportReader, OpenedComputedAndSavedIsTheSameReport) {
     const auto texts = wolpex::read_report(WOLPEX_EXAMPLE);
     ASSERT_TRUE(texts);
     double inertia[17] = {}, stiffness[17] = {};
@@ -95,23 +98,13 @@ TEST(WolpexReportReader, ReadAndWrittenAgainIsTheSameReport) {
         stiffness[i] = number_text::to_real((*texts)[15 + i].c_str());
     }
     const int count = number_text::to_int((*texts)[31].c_str());
-    const double freq[17] = {0,
-                             0,
-                             5.81206108,
-                             25.87555757,
-                             54.14239452,
-                             204.94048619,
-                             289.90697351,
-                             327.71552939,
-                             445.30514274,
-                             944.99534288,
-                             1068.91140824,
-                             1083.44676421,
-                             1103.74528962,
-                             1599.26877647,
-                             1788.29843538,
-                             2023.29977896,
-                             0};
+    std::unique_ptr<wolpex::WorkSet> work = wolpex::WorkSet::make(count);
+    ASSERT_NE(work, nullptr);
+    ASSERT_EQ(wolpex::analyse(*work, inertia, stiffness).outcome, wolpex::Outcome::completed);
+    double freq[17] = {};
+    for (int i = 1; i <= count; ++i) {
+        freq[i] = work->freq_work[i];
+    }
     const std::string again = test_files::capture(
         [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, count, freq); });
     EXPECT_EQ(again, WOLPEX_EXAMPLE);
