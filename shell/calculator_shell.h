@@ -188,9 +188,10 @@ bool open_report(const std::string& path);
 void show_message_later(const std::string& text);
 
 // Makes main_window take one local file dropped on it (text/uri-list) and open it as a
-// report. Several files, a file elsewhere than on this computer, and any drop while a
-// dialog is open are refused (the first two with a message). create_main_window does it for
-// programs with a report reader.
+// report, also where the form's entries are (they pass dragged files on to the window and
+// keep taking dragged text). Several files, a file elsewhere than on this computer, and any
+// drop while a dialog is open are refused (the first two with a message). create_main_window
+// does it for programs with a report reader, once the form is built.
 void accept_report_drops();
 
 // ---- Action bar and wiring ---------------------------------------------------------------

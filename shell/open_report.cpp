@@ -120,6 +120,36 @@ void on_drag_data_received(GtkWidget*, GdkDragContext* context, gint, gint, GtkS
     gtk_drag_finish(context, taken, FALSE, time);
 }
 
+bool offers_files(GdkDragContext* context) {
+    for (GList* target = context->targets; target != nullptr; target = target->next) {
+        if (GDK_POINTER_TO_ATOM(target->data) == uri_list_target()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every entry answers the motion of any drag over it, and takes a dragged file too (as its
+// name, or refused), so that a report dropped on a field never reached the window. Files go
+// on to the window: the entry declines their motion (FALSE before the entry's own handler),
+// and GTK offers the drag, and then its drop, to the entry's parents. Text still goes into the
+// entry.
+gboolean pass_files_on(GtkWidget* entry, GdkDragContext* context, gint, gint, guint, gpointer) {
+    if (offers_files(context)) {
+        g_signal_stop_emission_by_name(entry, "drag-motion");
+    }
+    return FALSE;
+}
+
+void pass_dropped_files_on(GtkWidget* widget, gpointer) {
+    if (GTK_IS_ENTRY(widget)) {
+        g_signal_connect(widget, "drag-motion", G_CALLBACK(pass_files_on), nullptr);
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), pass_dropped_files_on, nullptr);
+    }
+}
+
 } // namespace
 
 std::string load_report(const std::string& path) {
@@ -170,6 +200,7 @@ void accept_report_drops() {
         G_N_ELEMENTS(targets), GDK_ACTION_COPY);
     g_signal_connect(main_window, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
     g_signal_connect(main_window, "drag-data-received", G_CALLBACK(on_drag_data_received), nullptr);
+    pass_dropped_files_on(main_window, nullptr);
 }
 
 } // namespace shell

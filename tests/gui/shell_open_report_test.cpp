@@ -210,6 +210,8 @@ TEST_F(OpenReport, MessagesWaitInOrder) {
 
 TEST_F(OpenReport, DroppedFiles) {
     test_files::write_file(folder + "/anders.txt", "Ein anderer Text\n");
+    const std::string spaced = folder + "/mein Bericht \xc3\xa4.txt";
+    test_files::write_file(spaced, "TESTBERICHT\n42\n");
     const std::string local = gui_test::file_uri(report);
     struct Case {
         const char* what;
@@ -222,6 +224,8 @@ TEST_F(OpenReport, DroppedFiles) {
         {"without the line end", local, true, ""},
         {"with a comment", "# von einem Dateimanager\r\n" + local + "\r\n", true, ""},
         {"on this computer by name", "file://localhost" + report + "\r\n", true, ""},
+        {"a name with a blank and an umlaut, escaped", gui_test::file_uri(spaced) + "\r\n", true,
+         ""},
         {"another file", gui_test::file_uri(folder + "/anders.txt") + "\r\n", false,
          not_a_report(folder + "/anders.txt")},
         {"two files", local + "\r\n" + local + "\r\n", false,
@@ -257,6 +261,63 @@ TEST_F(OpenReport, DroppedFiles) {
             }
         }
     }
+}
+
+namespace drag {
+
+std::vector<std::string> motions; // the widgets that answered a drag's motion, by name
+
+gboolean record(GtkWidget* widget, GdkDragContext*, gint, gint, guint, gpointer) {
+    motions.push_back(widget == shell::main_window ? "window" : "entry");
+    return FALSE;
+}
+
+// A drag from another program offering the targets, moved over the middle of a widget as
+// the X server reports it to the window; the widgets that answered its motion.
+std::vector<std::string> moved_over(GtkWidget* widget, std::initializer_list<const char*> offered) {
+    GdkDragContext* context = GDK_DRAG_CONTEXT(g_object_new(GDK_TYPE_DRAG_CONTEXT, nullptr));
+    context->protocol = GDK_DRAG_PROTO_NONE;
+    context->source_window = GDK_WINDOW(g_object_ref(shell::main_window->window));
+    context->dest_window = GDK_WINDOW(g_object_ref(shell::main_window->window));
+    context->actions = GDK_ACTION_COPY;
+    context->suggested_action = GDK_ACTION_COPY;
+    for (const char* target : offered) {
+        context->targets =
+            g_list_append(context->targets, GDK_ATOM_TO_POINTER(gdk_atom_intern(target, FALSE)));
+    }
+    gint x = 0, y = 0, origin_x = 0, origin_y = 0;
+    gtk_widget_translate_coordinates(widget, shell::main_window, widget->allocation.width / 2,
+                                     widget->allocation.height / 2, &x, &y);
+    gdk_window_get_origin(shell::main_window->window, &origin_x, &origin_y);
+    motions.clear();
+    for (GdkEventType type : {GDK_DRAG_MOTION, GDK_DRAG_LEAVE}) {
+        GdkEvent* event = gdk_event_new(type);
+        event->dnd.window = GDK_WINDOW(g_object_ref(shell::main_window->window));
+        event->dnd.context = GDK_DRAG_CONTEXT(g_object_ref(context));
+        event->dnd.x_root = static_cast<gshort>(origin_x + x);
+        event->dnd.y_root = static_cast<gshort>(origin_y + y);
+        event->dnd.time = GDK_CURRENT_TIME;
+        gtk_main_do_event(event);
+        gdk_event_free(event);
+    }
+    g_object_unref(context);
+    return motions;
+}
+
+} // namespace drag
+
+// The form's entry fills the window: a file dragged over it goes on to the window, which opens
+// it, while dragged text still goes into the entry.
+TEST_F(OpenReport, FilesDraggedOverAnEntryGoToTheWindow) {
+    for (GtkWidget* widget : {value_entry, shell::main_window}) {
+        g_signal_connect(widget, "drag-motion", G_CALLBACK(drag::record), nullptr);
+    }
+    EXPECT_EQ(drag::moved_over(value_entry, {"text/uri-list", "text/plain", "UTF8_STRING"}),
+              std::vector<std::string>{"window"});
+    EXPECT_EQ(drag::moved_over(value_entry, {"text/uri-list"}), std::vector<std::string>{"window"});
+    EXPECT_EQ(drag::moved_over(value_entry, {"text/plain", "UTF8_STRING"}),
+              std::vector<std::string>{"entry"});
+    expect_unchanged("dragged over the entry");
 }
 
 // While a dialog runs, a calculation or a save waits for it and reads the form afterwards:
