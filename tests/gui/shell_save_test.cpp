@@ -111,7 +111,8 @@ TEST_F(ShellSave, FailureAtAnyStepKeepsTheOldReportAndSaysSo) {
         shell::FileCalls calls;
     };
     const Case cases[] = {
-        {"write", {.write = fail::write_part_way}},
+        // The short report stays in the stream's buffer until the flush writes it.
+        {"flush", {.write = fail::write_part_way}},
         {"sync", {.fsync = fail::fsync_fails}},
         {"close", {.close = fail::close_fails}},
         {"rename", {.rename = fail::rename_fails}},
