@@ -236,10 +236,14 @@ TEST(SafeWriteTest, SymbolicLinksStayAndTheirFileIsReplaced) {
         {folder + "/absolut", file},
         {folder + "/relativ", "../links_anderswo/bericht.txt"},
         {folder + "/kette", "absolut"}, // a link to a link
+        // A chain across folders: each relative link is read from the folder it lies in.
+        {folder + "/quer", "../links_anderswo/weiter"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(symlink(c.points_to.c_str(), c.link.c_str()), 0);
     }
+    const std::string onward = elsewhere + "/weiter";
+    ASSERT_EQ(symlink("bericht.txt", onward.c_str()), 0);
     for (const Case& c : cases) {
         test_files::write_file(file, "alt");
         ASSERT_EQ(chmod(file.c_str(), 0640), 0);
@@ -251,15 +255,27 @@ TEST(SafeWriteTest, SymbolicLinksStayAndTheirFileIsReplaced) {
         EXPECT_EQ(test_files::file_mode(file), 0640);
     }
     EXPECT_EQ(test_files::folder_entries(folder),
-              (std::vector<std::string>{"absolut", "kette", "relativ"}));
-    EXPECT_EQ(test_files::folder_entries(elsewhere), std::vector<std::string>{"bericht.txt"});
+              (std::vector<std::string>{"absolut", "kette", "quer", "relativ"}));
+    EXPECT_EQ(test_files::folder_entries(elsewhere),
+              (std::vector<std::string>{"bericht.txt", "weiter"}));
+    EXPECT_EQ(link_text(onward), "bericht.txt");
 
     // A link that points nowhere yet: the file it names is made, the link stays.
-    const std::string dangling = folder + "/ins_leere";
-    ASSERT_EQ(symlink("neu.txt", dangling.c_str()), 0);
-    ASSERT_TRUE(write_file_safely(dangling, "neu").ok());
-    EXPECT_TRUE(is_link(dangling));
-    EXPECT_EQ(test_files::read_file(folder + "/neu.txt"), "neu");
+    struct Dangling {
+        std::string link;
+        std::string points_to;
+        std::string made;
+    };
+    const Dangling dangling[] = {
+        {folder + "/ins_leere", "neu.txt", folder + "/neu.txt"},
+        {folder + "/ins_andere", "../links_anderswo/neu.txt", elsewhere + "/neu.txt"},
+    };
+    for (const Dangling& d : dangling) {
+        ASSERT_EQ(symlink(d.points_to.c_str(), d.link.c_str()), 0);
+        ASSERT_TRUE(write_file_safely(d.link, "neu durch " + d.link).ok()) << d.link;
+        EXPECT_TRUE(is_link(d.link)) << d.link;
+        EXPECT_EQ(test_files::read_file(d.made), "neu durch " + d.link);
+    }
 }
 
 // Whatever the name, the temporary file lies beside the target and is hidden; its name is
