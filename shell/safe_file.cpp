@@ -106,6 +106,15 @@ int sink_close(void* cookie) {
     return 0;
 }
 
+// fsync, made again when a signal interrupts it (as on a network file system).
+int sync_file(int fd, const FileCalls& calls) {
+    int status;
+    do {
+        status = calls.fsync(fd);
+    } while (status != 0 && errno == EINTR);
+    return status;
+}
+
 WriteResult failure(FileStep step, int error, bool in_place = false) {
     return {step, error != 0 ? error : EIO, in_place};
 }
@@ -131,7 +140,7 @@ WriteResult fill(int fd, const StreamWriter& writer, const FileCalls& calls) {
         result = failure(FileStep::write, sink.write_error);
     } else if (std::fflush(stream) != 0) {
         result = failure(FileStep::flush, sink.write_error != 0 ? sink.write_error : errno);
-    } else if (calls.fsync(fd) != 0) {
+    } else if (sync_file(fd, calls) != 0) {
         result = failure(FileStep::sync, errno);
     }
     if (std::fclose(stream) != 0 && result.ok()) {
@@ -141,10 +150,11 @@ WriteResult fill(int fd, const StreamWriter& writer, const FileCalls& calls) {
 }
 
 // The fallback when the folder takes no new file: the target itself, opened without blocking
-// and checked to be still a regular file before it is emptied.
+// and checked to be still a regular file before it is emptied. The name was resolved to no
+// link; a link put there since is not followed.
 WriteResult write_in_place(const std::string& target, const StreamWriter& writer,
                            const FileCalls& calls) {
-    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return failure(FileStep::create, errno, true);
     }

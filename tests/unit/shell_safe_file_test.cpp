@@ -427,6 +427,29 @@ TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
 }
 
+// A call that a signal interrupts (EINTR) is made again, and the save goes through.
+TEST(SafeWriteTest, InterruptedCallsAreMadeAgain) {
+    struct Case {
+        const char* what;
+        FileCalls calls;
+    };
+    const Case cases[] = {
+        {"write", {.write = fail::write_interrupted}},
+        {"sync", {.fsync = fail::fsync_interrupted}},
+    };
+    const std::string folder = fresh_folder("unterbrochen");
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.what + ".txt";
+        test_files::write_file(path, "alt");
+        fail::interruptions = 3;
+        EXPECT_TRUE(write_file_safely(path, "neu", c.calls).ok()) << c.what;
+        EXPECT_EQ(fail::interruptions, 0) << c.what; // each interruption was met
+        EXPECT_EQ(test_files::read_file(path), "neu") << c.what;
+    }
+    EXPECT_EQ(test_files::folder_entries(folder),
+              (std::vector<std::string>{"sync.txt", "write.txt"}));
+}
+
 // A real full disk: the new report does not fit, the old one stays.
 TEST(SafeWriteTest, FullDiskKeepsTheOldFile) {
     test_files::SmallDisk disk;
