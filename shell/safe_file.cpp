@@ -230,6 +230,12 @@ WriteResult write_file_safely(const std::string& path, const StreamWriter& write
         return failure(FileStep::create, errno);
     }
 
+    // A file with more names than one (hard links) is written in place: a new file would take
+    // only this name, and the other names would keep the old contents.
+    if (exists && old.st_nlink > 1) {
+        return write_in_place(target, writer, calls);
+    }
+
     std::string temporary = temporary_template(target);
     // A new file gets the mode an ordinary save gives (0666 less the umask); a replacement is
     // private until it has the old file's bits.

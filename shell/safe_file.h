@@ -42,7 +42,8 @@ enum class FileStep {
 struct WriteResult {
     FileStep failed = FileStep::none;
     int error = 0;
-    // Written into the target itself: its folder takes no new file, the file is writable.
+    // Written into the target itself: its folder takes no new file but the file is writable,
+    // or the file has more names than one.
     bool in_place = false;
     bool ok() const { return failed == FileStep::none; }
 };
@@ -68,7 +69,8 @@ using StreamWriter = std::function<void(std::FILE* stream)>;
 // byte; a writer that throws gets the same, and its exception passes on. A target the user
 // may not write is not replaced (create fails with EACCES). When the folder takes no new file
 // (EACCES, EPERM) but the target is writable, the target is written in place instead, as an
-// ordinary save would; only then can a failure part way leave the target incomplete.
+// ordinary save would; so is a file with more names than one (hard links), which every name
+// then shows. Only in place can a failure part way leave the target incomplete.
 WriteResult write_file_safely(const std::string& path, const StreamWriter& writer,
                               const FileCalls& calls = {});
 

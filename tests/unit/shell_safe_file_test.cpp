@@ -546,6 +546,32 @@ TEST(SafeWriteTest, PermissionsOfFolderAndFileDecide) {
     }
 }
 
+// A file with several names (hard links) is written in place: the names stay one file, and
+// each shows the new report.
+TEST(SafeWriteTest, FileWithSeveralNamesIsWrittenInPlace) {
+    const std::string folder = fresh_folder("namen");
+    const std::string elsewhere = fresh_folder("namen_anderswo");
+    const std::string path = folder + "/bericht.txt";
+    const std::string other_name = elsewhere + "/auch_bericht.txt";
+    test_files::write_file(path, "alter, laengerer Bericht\n");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(link(path.c_str(), other_name.c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const WriteResult result = write_file_safely(path, "neuer Bericht\n");
+    EXPECT_TRUE(result.ok());
+    EXPECT_TRUE(result.in_place);
+    for (const std::string& name : {path, other_name}) {
+        EXPECT_EQ(test_files::read_file(name), "neuer Bericht\n") << name;
+        struct stat after;
+        ASSERT_EQ(stat(name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << name;
+        EXPECT_EQ(after.st_nlink, 2u) << name;
+        EXPECT_EQ(after.st_mode & 07777, 0640u) << name;
+    }
+    EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"});
+}
+
 // In place, the file keeps its inode, so its mode stays as it is too.
 TEST(SafeWriteTest, InPlaceWriteKeepsTheMode) {
     test_files::OrdinaryUser user;
