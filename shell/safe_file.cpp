@@ -106,6 +106,15 @@ int sink_close(void* cookie) {
     return 0;
 }
 
+// fsync, made again when a signal interrupts it (as on a network file system).
+int sync_file(int fd, const FileCalls& calls) {
+    int status;
+    do {
+        status = calls.fsync(fd);
+    } while (status != 0 && errno == EINTR);
+    return status;
+}
+
 WriteResult failure(FileStep step, int error, bool in_place = false) {
     return {step, error != 0 ? error : EIO, in_place};
 }
@@ -131,7 +140,7 @@ WriteResult fill(int fd, const StreamWriter& writer, const FileCalls& calls) {
         result = failure(FileStep::write, sink.write_error);
     } else if (std::fflush(stream) != 0) {
         result = failure(FileStep::flush, sink.write_error != 0 ? sink.write_error : errno);
-    } else if (calls.fsync(fd) != 0) {
+    } else if (sync_file(fd, calls) != 0) {
         result = failure(FileStep::sync, errno);
     }
     if (std::fclose(stream) != 0 && result.ok()) {
@@ -140,11 +149,12 @@ WriteResult fill(int fd, const StreamWriter& writer, const FileCalls& calls) {
     return result;
 }
 
-// The fallback when the folder takes no new file: the target itself, opened without blocking
-// and checked to be still a regular file before it is emptied.
+// The fallback when the old file is not replaced (see write_file_safely): the target itself,
+// opened without blocking and checked to be still a regular file before it is emptied. The name was
+// resolved to no link; a link put there since is not followed.
 WriteResult write_in_place(const std::string& target, const StreamWriter& writer,
                            const FileCalls& calls) {
-    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return failure(FileStep::create, errno, true);
     }
@@ -163,19 +173,35 @@ WriteResult write_in_place(const std::string& target, const StreamWriter& writer
     return result;
 }
 
-// Makes a new file look like the one it replaces: owner and group where the user may give
-// them (an ordinary user keeps a file of his own), and the permission bits, set after the
-// owner since a change of owner clears the set-id bits.
-bool take_over_attributes(int fd, const struct stat& old) {
+// Whether a new file renamed over the old one would be refused or would change what the old
+// file is to others, so that the old file is written in place instead: a file with more names
+// than one would be split, the other names keeping the old contents; in a sticky folder (as
+// /tmp) only the file's owner, the folder's owner or root may replace a file.
+bool write_in_place_instead(const std::string& target, const struct stat& old) {
+    if (old.st_nlink > 1) {
+        return true;
+    }
+    const uid_t user = geteuid();
+    if (user == 0 || old.st_uid == user) {
+        return false;
+    }
+    struct stat folder;
+    return stat(owned(g_path_get_dirname(target.c_str())).c_str(), &folder) == 0 &&
+           (folder.st_mode & S_ISVTX) != 0 && folder.st_uid != user;
+}
+
+// Gives a new file the owner and group of the file it replaces (the group alone where the
+// owner is the same already). False where that is not permitted: an ordinary user may give a
+// file neither to another user nor to a group he is not in.
+bool take_over_owner(int fd, const struct stat& old, const FileCalls& calls) {
     struct stat mine;
     if (fstat(fd, &mine) != 0) {
         return false;
     }
-    if ((mine.st_uid != old.st_uid || mine.st_gid != old.st_gid) &&
-        fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Not permitted: the new file stays the user's own.
+    if (mine.st_uid != old.st_uid) {
+        return calls.fchown(fd, old.st_uid, old.st_gid) == 0;
     }
-    return fchmod(fd, old.st_mode & 07777) == 0;
+    return mine.st_gid == old.st_gid || calls.fchown(fd, uid_t(-1), old.st_gid) == 0;
 }
 
 // Makes a finished rename durable; the new file is in place already, so a failure here
@@ -220,6 +246,10 @@ WriteResult write_file_safely(const std::string& path, const StreamWriter& write
         return failure(FileStep::create, errno);
     }
 
+    if (exists && write_in_place_instead(target, old)) {
+        return write_in_place(target, writer, calls);
+    }
+
     std::string temporary = temporary_template(target);
     // A new file gets the mode an ordinary save gives (0666 less the umask); a replacement is
     // private until it has the old file's bits.
@@ -231,11 +261,22 @@ WriteResult write_file_safely(const std::string& path, const StreamWriter& write
         }
         return failure(FileStep::create, error);
     }
-    if (exists && !take_over_attributes(fd, old)) {
-        const int error = errno;
-        close(fd);
-        g_unlink(temporary.c_str());
-        return failure(FileStep::create, error);
+    if (exists) {
+        // A new file that cannot keep the old owner and group does not replace the old file,
+        // which is written in place and so stays whose it is.
+        if (!take_over_owner(fd, old, calls)) {
+            close(fd);
+            g_unlink(temporary.c_str());
+            return write_in_place(target, writer, calls);
+        }
+        // All of the old bits, set-id bits too: they mean what they meant, as owner and group
+        // are the old file's. Set after the owner, since a change of owner clears them.
+        if (fchmod(fd, old.st_mode & 07777) != 0) {
+            const int error = errno;
+            close(fd);
+            g_unlink(temporary.c_str());
+            return failure(FileStep::create, error);
+        }
     }
     WriteResult result;
     try {

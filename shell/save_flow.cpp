@@ -32,6 +32,16 @@ void report_save_failure(const std::string& path, const SavedFileTexts& texts, c
 
 constexpr const char* NOT_REGULAR = "ist keine gewoehnliche Datei!";
 
+// results_file names the report's stream for one scope, however the scope ends: a writer that
+// throws leaves no name of a stream that is closed by then.
+class ResultsFileScope {
+  public:
+    explicit ResultsFileScope(std::FILE* stream) { results_file = stream; }
+    ~ResultsFileScope() { results_file = nullptr; }
+    ResultsFileScope(const ResultsFileScope&) = delete;
+    ResultsFileScope& operator=(const ResultsFileScope&) = delete;
+};
+
 } // namespace
 
 std::optional<ChosenName> choose_file_to_save(const char* title,
@@ -125,9 +135,8 @@ int write_results_file(void (*write_report)(std::FILE* file)) {
     const WriteResult written = write_file_safely(
         results_path,
         [write_report](std::FILE* file) {
-            results_file = file;
+            const ResultsFileScope scope(file);
             write_report(file);
-            results_file = nullptr;
         },
         results_file_calls);
     return check_written(written, results_path, REPORT_TEXTS);

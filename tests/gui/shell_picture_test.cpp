@@ -9,12 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "dialog_script.h"
+#include "failing_calls.h"
 #include "gui_helpers.h"
 #include "program_window.h"
 #include "shell/calculator_shell.h"
@@ -440,12 +440,7 @@ TEST_F(ShellPicture, WhatIsNoRegularFileIsRefused) {
               (std::vector<std::string>{"geraet.svg", "rohr.png"}));
 }
 
-namespace fail {
-ssize_t write_fails(int, const void*, size_t) {
-    errno = ENOSPC;
-    return -1;
-}
-} // namespace fail
+namespace fail = failing_calls;
 
 // A failed write keeps the old picture whole, leaves nothing behind and says so.
 TEST_F(ShellPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
@@ -454,7 +449,8 @@ TEST_F(ShellPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
     for (const char* name : {"bild.png", "bild.svg"}) {
         const std::string path = folder + "/" + name;
         test_files::write_file(path, "altes Bild");
-        shell::results_file_calls = {.write = fail::write_fails};
+        fail::bytes_until_failure = 0;
+        shell::results_file_calls = {.write = fail::write_part_way};
         DialogScript script;
         script.choose_file(path).answer(GTK_RESPONSE_YES).answer(GTK_RESPONSE_OK);
         save_through_the_menu();

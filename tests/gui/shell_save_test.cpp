@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ TEST_F(ShellSave, FailureAtAnyStepKeepsTheOldReportAndSaysSo) {
         shell::FileCalls calls;
     };
     const Case cases[] = {
-        {"write", {.write = fail::write_part_way}},
+        // The short report stays in the stream's buffer until the flush writes it.
+        {"flush", {.write = fail::write_part_way}},
         {"sync", {.fsync = fail::fsync_fails}},
         {"close", {.close = fail::close_fails}},
         {"rename", {.rename = fail::rename_fails}},
@@ -158,6 +160,28 @@ TEST_F(ShellSave, FullDiskKeepsTheOldReport) {
     EXPECT_EQ(test_files::read_file(path), old_report);
     EXPECT_EQ(test_files::folder_entries(disk.folder()),
               (std::vector<std::string>{"bericht.txt", "fueller"}));
+}
+
+// A report writer that throws: the exception passes on, the old report stays, and
+// results_file, which named the stream while the report was written, names none after.
+bool stream_named_while_writing = false;
+
+void write_half_and_throw(std::FILE* file) {
+    stream_named_while_writing = shell::results_file == file;
+    std::fputs("Halber Ber", file);
+    throw std::runtime_error("abgebrochen");
+}
+
+TEST_F(ShellSave, ReportWriterThatThrowsLeavesNoStreamNamed) {
+    const std::string folder = fresh_folder("ausnahme");
+    const std::string path = folder + "/bericht.txt";
+    test_files::write_file(path, "Alter Bericht\n");
+    shell::results_path = path;
+    EXPECT_THROW(shell::write_results_file(write_half_and_throw), std::runtime_error);
+    EXPECT_TRUE(stream_named_while_writing);
+    EXPECT_EQ(shell::results_file, nullptr);
+    EXPECT_EQ(test_files::read_file(path), "Alter Bericht\n");
+    EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"});
 }
 
 // ---- Names that are no regular file -----------------------------------------------------

@@ -1,5 +1,6 @@
 // System calls that fail, for the safe writer's seam (shell::FileCalls): a write that stops
-// part way as on a full disk, and a sync, a close or a rename that fails.
+// part way as on a full disk, a sync, a close or a rename that fails, and a write or a sync
+// that a signal interrupts before it does its work.
 #pragma once
 
 #include <unistd.h>
@@ -21,6 +22,27 @@ inline ssize_t write_part_way(int fd, const void* bytes, size_t count) {
     const size_t taken = std::min(count, bytes_until_failure);
     bytes_until_failure -= taken;
     return write(fd, bytes, taken);
+}
+
+// How many more times write_interrupted and fsync_interrupted report EINTR.
+inline int interruptions = 0;
+
+inline ssize_t write_interrupted(int fd, const void* bytes, size_t count) {
+    if (interruptions > 0) {
+        --interruptions;
+        errno = EINTR;
+        return -1;
+    }
+    return write(fd, bytes, count);
+}
+
+inline int fsync_interrupted(int fd) {
+    if (interruptions > 0) {
+        --interruptions;
+        errno = EINTR;
+        return -1;
+    }
+    return fsync(fd);
 }
 
 inline int fsync_fails(int) {

@@ -96,7 +96,7 @@ constexpr gid_t NOGROUP = 65534;
 std::string failed(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 } // namespace
 
-OrdinaryUser::OrdinaryUser() {
+OrdinaryUser::OrdinaryUser(const std::vector<gid_t>& more_groups) {
     if (geteuid() != 0) {
         return;
     }
@@ -104,7 +104,9 @@ OrdinaryUser::OrdinaryUser() {
     if (getgroups(int(groups_.size()), groups_.data()) < 0) {
         groups_.clear();
     }
-    if (setgroups(1, &NOGROUP) != 0) {
+    std::vector<gid_t> groups = {NOGROUP};
+    groups.insert(groups.end(), more_groups.begin(), more_groups.end());
+    if (setgroups(groups.size(), groups.data()) != 0) {
         reason_ = failed("running as root, and the groups cannot be dropped");
     } else if (setegid(NOGROUP) != 0) {
         reason_ = failed("running as root, and the group of nobody cannot be taken");

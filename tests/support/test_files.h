@@ -40,10 +40,11 @@ std::string shared_folder();
 
 // Runs the code of its scope as an ordinary user, without root's power to read and write
 // every file: as root the effective user and group become "nobody" (65534) until the scope
-// ends; as anybody else nothing changes. reason() says why it could not be done.
+// ends, with more_groups as further groups of the user (a group needs no entry in /etc/group
+// for that); as anybody else nothing changes. reason() says why it could not be done.
 class OrdinaryUser {
   public:
-    OrdinaryUser();
+    explicit OrdinaryUser(const std::vector<gid_t>& more_groups = {});
     ~OrdinaryUser();
     OrdinaryUser(const OrdinaryUser&) = delete;
     OrdinaryUser& operator=(const OrdinaryUser&) = delete;

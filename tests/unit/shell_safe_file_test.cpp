@@ -236,10 +236,14 @@ TEST(SafeWriteTest, SymbolicLinksStayAndTheirFileIsReplaced) {
         {folder + "/absolut", file},
         {folder + "/relativ", "../links_anderswo/bericht.txt"},
         {folder + "/kette", "absolut"}, // a link to a link
+        // A chain across folders: each relative link is read from the folder it lies in.
+        {folder + "/quer", "../links_anderswo/weiter"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(symlink(c.points_to.c_str(), c.link.c_str()), 0);
     }
+    const std::string onward = elsewhere + "/weiter";
+    ASSERT_EQ(symlink("bericht.txt", onward.c_str()), 0);
     for (const Case& c : cases) {
         test_files::write_file(file, "alt");
         ASSERT_EQ(chmod(file.c_str(), 0640), 0);
@@ -251,15 +255,27 @@ TEST(SafeWriteTest, SymbolicLinksStayAndTheirFileIsReplaced) {
         EXPECT_EQ(test_files::file_mode(file), 0640);
     }
     EXPECT_EQ(test_files::folder_entries(folder),
-              (std::vector<std::string>{"absolut", "kette", "relativ"}));
-    EXPECT_EQ(test_files::folder_entries(elsewhere), std::vector<std::string>{"bericht.txt"});
+              (std::vector<std::string>{"absolut", "kette", "quer", "relativ"}));
+    EXPECT_EQ(test_files::folder_entries(elsewhere),
+              (std::vector<std::string>{"bericht.txt", "weiter"}));
+    EXPECT_EQ(link_text(onward), "bericht.txt");
 
     // A link that points nowhere yet: the file it names is made, the link stays.
-    const std::string dangling = folder + "/ins_leere";
-    ASSERT_EQ(symlink("neu.txt", dangling.c_str()), 0);
-    ASSERT_TRUE(write_file_safely(dangling, "neu").ok());
-    EXPECT_TRUE(is_link(dangling));
-    EXPECT_EQ(test_files::read_file(folder + "/neu.txt"), "neu");
+    struct Dangling {
+        std::string link;
+        std::string points_to;
+        std::string made;
+    };
+    const Dangling dangling[] = {
+        {folder + "/ins_leere", "neu.txt", folder + "/neu.txt"},
+        {folder + "/ins_andere", "../links_anderswo/neu.txt", elsewhere + "/neu.txt"},
+    };
+    for (const Dangling& d : dangling) {
+        ASSERT_EQ(symlink(d.points_to.c_str(), d.link.c_str()), 0);
+        ASSERT_TRUE(write_file_safely(d.link, "neu durch " + d.link).ok()) << d.link;
+        EXPECT_TRUE(is_link(d.link)) << d.link;
+        EXPECT_EQ(test_files::read_file(d.made), "neu durch " + d.link);
+    }
 }
 
 // Whatever the name, the temporary file lies beside the target and is hidden; its name is
@@ -351,32 +367,59 @@ TEST(SafeWriteTest, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
 
 namespace fail = failing_calls;
 
+// A failure at each step that can fail part way.
+struct StepFailure {
+    const char* what;
+    size_t report_size; // the stream's buffer holds 8 KiB: larger reports write early
+    FileCalls calls;
+    FileStep step;
+    int error;
+};
+
+const StepFailure STEP_FAILURES[] = {
+    {"write while the report is written",
+     20000,
+     {.write = fail::write_part_way},
+     FileStep::write,
+     ENOSPC},
+    {"write of the rest at the flush",
+     3000,
+     {.write = fail::write_part_way},
+     FileStep::flush,
+     ENOSPC},
+    {"sync", 3000, {.fsync = fail::fsync_fails}, FileStep::sync, EIO},
+    {"close", 3000, {.close = fail::close_fails}, FileStep::close, EDQUOT},
+    {"rename", 3000, {.rename = fail::rename_fails}, FileStep::rename, EXDEV},
+};
+
+// The bytes of a report of that size.
+std::string test_report(size_t size) {
+    std::string report;
+    for (size_t i = 0; i < size; ++i) {
+        report += char('a' + int(i % 26));
+    }
+    return report;
+}
+
+// Writes the case's report byte by byte with the case's failing call; a write fails after
+// 1000 bytes.
+WriteResult write_failing(const std::string& path, const StepFailure& c) {
+    fail::bytes_until_failure = 1000;
+    const std::string report = test_report(c.report_size);
+    return write_file_safely(
+        path,
+        [&report](std::FILE* stream) {
+            for (const char byte : report) {
+                std::fputc(byte, stream);
+            }
+        },
+        c.calls);
+}
+
 TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
-    struct Case {
-        const char* what;
-        size_t report_size; // the stream's buffer holds 8 KiB: larger reports write early
-        FileCalls calls;
-        FileStep step;
-        int error;
-    };
-    const Case cases[] = {
-        {"write while the report is written",
-         20000,
-         {.write = fail::write_part_way},
-         FileStep::write,
-         ENOSPC},
-        {"write of the rest at the flush",
-         3000,
-         {.write = fail::write_part_way},
-         FileStep::flush,
-         ENOSPC},
-        {"sync", 3000, {.fsync = fail::fsync_fails}, FileStep::sync, EIO},
-        {"close", 3000, {.close = fail::close_fails}, FileStep::close, EDQUOT},
-        {"rename", 3000, {.rename = fail::rename_fails}, FileStep::rename, EXDEV},
-    };
     const std::string old_report = "alter Bericht\nZeile 2\n";
     int number = 0;
-    for (const Case& c : cases) {
+    for (const StepFailure& c : STEP_FAILURES) {
         for (const bool exists : {true, false}) {
             const std::string folder = fresh_folder("fehler" + std::to_string(number++));
             const std::string path = folder + "/bericht.txt";
@@ -384,16 +427,8 @@ TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
                 test_files::write_file(path, old_report);
                 ASSERT_EQ(chmod(path.c_str(), 0640), 0);
             }
-            fail::bytes_until_failure = 1000;
             const int descriptors = test_files::open_descriptors();
-            const WriteResult result = write_file_safely(
-                path,
-                [&c](std::FILE* stream) {
-                    for (size_t i = 0; i < c.report_size; ++i) {
-                        std::fputc('a' + int(i % 26), stream);
-                    }
-                },
-                c.calls);
+            const WriteResult result = write_failing(path, c);
             EXPECT_EQ(result.failed, c.step) << c.what;
             EXPECT_EQ(result.error, c.error) << c.what;
             EXPECT_FALSE(result.in_place);
@@ -409,6 +444,29 @@ TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
             }
         }
     }
+}
+
+// A call that a signal interrupts (EINTR) is made again, and the save goes through.
+TEST(SafeWriteTest, InterruptedCallsAreMadeAgain) {
+    struct Case {
+        const char* what;
+        FileCalls calls;
+    };
+    const Case cases[] = {
+        {"write", {.write = fail::write_interrupted}},
+        {"sync", {.fsync = fail::fsync_interrupted}},
+    };
+    const std::string folder = fresh_folder("unterbrochen");
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.what + ".txt";
+        test_files::write_file(path, "alt");
+        fail::interruptions = 3;
+        EXPECT_TRUE(write_file_safely(path, "neu", c.calls).ok()) << c.what;
+        EXPECT_EQ(fail::interruptions, 0) << c.what; // each interruption was met
+        EXPECT_EQ(test_files::read_file(path), "neu") << c.what;
+    }
+    EXPECT_EQ(test_files::folder_entries(folder),
+              (std::vector<std::string>{"sync.txt", "write.txt"}));
 }
 
 // A real full disk: the new report does not fit, the old one stays.
@@ -507,6 +565,32 @@ TEST(SafeWriteTest, PermissionsOfFolderAndFileDecide) {
     }
 }
 
+// A file with several names (hard links) is written in place: the names stay one file, and
+// each shows the new report.
+TEST(SafeWriteTest, FileWithSeveralNamesIsWrittenInPlace) {
+    const std::string folder = fresh_folder("namen");
+    const std::string elsewhere = fresh_folder("namen_anderswo");
+    const std::string path = folder + "/bericht.txt";
+    const std::string other_name = elsewhere + "/auch_bericht.txt";
+    test_files::write_file(path, "alter, laengerer Bericht\n");
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(link(path.c_str(), other_name.c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const WriteResult result = write_file_safely(path, "neuer Bericht\n");
+    EXPECT_TRUE(result.ok());
+    EXPECT_TRUE(result.in_place);
+    for (const std::string& name : {path, other_name}) {
+        EXPECT_EQ(test_files::read_file(name), "neuer Bericht\n") << name;
+        struct stat after;
+        ASSERT_EQ(stat(name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << name;
+        EXPECT_EQ(after.st_nlink, 2u) << name;
+        EXPECT_EQ(after.st_mode & 07777, 0640u) << name;
+    }
+    EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"});
+}
+
 // In place, the file keeps its inode, so its mode stays as it is too.
 TEST(SafeWriteTest, InPlaceWriteKeepsTheMode) {
     test_files::OrdinaryUser user;
@@ -525,6 +609,117 @@ TEST(SafeWriteTest, InPlaceWriteKeepsTheMode) {
     EXPECT_TRUE(result.in_place);
     EXPECT_EQ(test_files::read_file(path), "kurz\n"); // nothing of the longer old file left
     EXPECT_EQ(test_files::file_mode(path), 0640);
+}
+
+// In place, a failure part way is reported as for a temporary file, with in_place set: the
+// file holds a beginning of the new report. Written as nobody into root's file, which a new
+// file of nobody's may not replace: the temporary file made first is gone again.
+TEST(SafeWriteTest, FailureInPlaceIsReported) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may make a file that belongs to another user";
+    }
+    int number = 0;
+    for (const StepFailure& c : STEP_FAILURES) {
+        if (c.step == FileStep::rename) {
+            continue; // nothing is renamed in place
+        }
+        const std::string folder =
+            test_files::shared_folder() + "/an_ort_fehler" + std::to_string(number++);
+        ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+        ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+        const std::string path = folder + "/bericht.txt";
+        test_files::write_file(path, "alter Bericht\n");
+        ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+        const int descriptors = test_files::open_descriptors();
+        WriteResult result;
+        {
+            test_files::OrdinaryUser user;
+            ASSERT_TRUE(user.ok()) << user.reason();
+            result = write_failing(path, c);
+        }
+        EXPECT_EQ(test_files::open_descriptors(), descriptors) << c.what;
+        EXPECT_EQ(result.failed, c.step) << c.what;
+        EXPECT_EQ(result.error, c.error) << c.what;
+        EXPECT_TRUE(result.in_place) << c.what;
+        const std::string written = test_files::read_file(path);
+        EXPECT_EQ(written, test_report(c.report_size).substr(0, written.size())) << c.what;
+        struct stat info;
+        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, 0u) << c.what;
+        EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"})
+            << c.what;
+    }
+}
+
+// As for a user who may give files away but not replace another's file in a sticky folder:
+// fchown reports success and changes nothing.
+int fchown_permitted(int, uid_t, gid_t) { return 0; }
+
+// The replacement keeps the old file's owner and group. Where a new file of the user's cannot
+// be given them, or a sticky folder keeps another's file from being replaced, the file is
+// written in place and stays whose it is. Written as nobody, who is in a second group.
+TEST(SafeWriteTest, OwnerAndGroupAreKept) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may make files of other users and groups";
+    }
+    constexpr uid_t ROOT = 0;
+    constexpr uid_t NOBODY = 65534;
+    constexpr gid_t NOGROUP = 65534;
+    constexpr gid_t SECOND = 100; // a second group of nobody's here ("users" on Debian)
+    struct Case {
+        const char* what;
+        mode_t folder_mode;
+        uid_t owner;
+        gid_t group;
+        mode_t file_mode;
+        bool in_place;
+        FileCalls calls;
+    };
+    const Case cases[] = {
+        {"own file", 0777, NOBODY, NOGROUP, 0644, false, {}},
+        {"own file of the second group", 0777, NOBODY, SECOND, 0660, false, {}},
+        {"own file of a group the user is not in", 0777, NOBODY, ROOT, 0664, true, {}},
+        {"root's file shared with the second group", 0777, ROOT, SECOND, 0660, true, {}},
+        {"root's file in a sticky folder", 01777, ROOT, ROOT, 0666, true, {}},
+        {"root's file in a sticky folder, files may be given away",
+         01777,
+         ROOT,
+         ROOT,
+         0666,
+         true,
+         {.fchown = fchown_permitted}},
+        {"own file in a sticky folder", 01777, NOBODY, NOGROUP, 0644, false, {}},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        const std::string folder =
+            test_files::shared_folder() + "/besitz" + std::to_string(number++);
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+        const std::string path = folder + "/bericht.txt";
+        test_files::write_file(path, "alter, laengerer Bericht\n");
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(path.c_str(), c.file_mode), 0);
+        struct stat before;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        WriteResult result;
+        {
+            test_files::OrdinaryUser user({SECOND});
+            ASSERT_TRUE(user.ok()) << user.reason();
+            result = write_file_safely(path, "neuer Bericht\n", c.calls);
+        }
+        EXPECT_TRUE(result.ok()) << c.what << ": step " << int(result.failed);
+        EXPECT_EQ(result.in_place, c.in_place) << c.what;
+        EXPECT_EQ(test_files::read_file(path), "neuer Bericht\n") << c.what;
+        struct stat after;
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, c.owner) << c.what;
+        EXPECT_EQ(after.st_gid, c.group) << c.what;
+        EXPECT_EQ(after.st_mode & 07777, c.file_mode) << c.what;
+        EXPECT_EQ(after.st_ino == before.st_ino, c.in_place) << c.what;
+        EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"})
+            << c.what;
+    }
 }
 
 } // namespace
