@@ -244,8 +244,11 @@ package)
     [ "$(field Version)" = "$version" ] || fail "package version $(field Version), not $version"
     grep -Eq '(^|, )libgtk2\.0-0( |,|$)' <<<"$(field Depends)" ||
         fail "libgtk2.0-0 is not among the dependencies: $(field Depends)"
-    grep -Eq '(^|, )fonts-liberation( |,|$)' <<<"$(field Recommends)" ||
-        fail "fonts-liberation is not recommended"
+    # The names of the recommended packages, without their versions.
+    for recommended in fonts-liberation libglib2.0-data; do
+        tr ',' '\n' <<<"$(field Recommends)" | sed 's/^ *//; s/ .*//' |
+            grep -qxF "$recommended" || fail "$recommended is not recommended: $(field Recommends)"
+    done
     grep -Eq '<[^>]+@example\.org>$' <<<"$(field Maintainer)" ||
         fail "maintainer without an address under example.org: $(field Maintainer)"
     [ -n "$(field Description)" ] || fail "no description"
