@@ -140,7 +140,7 @@ check_manual_pages() {
 }
 
 # The copyright file (DEP-5) carries LICENSE's holder and text word for word; the changelog
-# is NEWS as a Debian changelog of this version.
+# is NEWS as a Debian changelog of this version, every version with its date and items.
 check_documents() {
     local doc="$1/$doc_folder"
     if [ -f "$doc/copyright" ]; then
@@ -160,8 +160,27 @@ check_documents() {
         [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$data_name" ] &&
             [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
             fail "changelog.gz is not the changelog of $data_name $version"
-        grep -qF "$(grep -m 1 '^  \* ' "$source/NEWS")" "$work/changelog" ||
-            fail "changelog.gz does not hold the items of NEWS"
+        # What NEWS says from its first version on (without its empty lines), against the
+        # changelog as dpkg reads it, entry by entry: the version, its date, every item line.
+        awk '/^[0-9]+(\.[0-9]+)* \([0-9-]+\)$/ { started = 1 } started && $0 != ""' \
+            "$source/NEWS" >"$work/news.expected"
+        local entry=0 entry_version entry_time
+        : >"$work/news.packaged"
+        while entry_version=$(dpkg-parsechangelog -l "$work/changelog" --offset "$entry" \
+            --count 1 -S Version) && [ -n "$entry_version" ]; do
+            entry_time=$(dpkg-parsechangelog -l "$work/changelog" --offset "$entry" --count 1 \
+                -S Timestamp)
+            echo "$entry_version ($(date -u -d "@$entry_time" +%F))"
+            # The changes: an empty line, the entry's first line, then its text, in which a
+            # lone point is an empty line.
+            dpkg-parsechangelog -l "$work/changelog" --offset "$entry" --count 1 -S Changes |
+                sed '1,2d; /^\.$/d'
+            entry=$((entry + 1))
+        done >>"$work/news.packaged"
+        diff "$work/news.expected" "$work/news.packaged" >"$work/news.diff" || {
+            fail "changelog.gz does not say what NEWS says (< NEWS, > changelog.gz):"
+            cat "$work/news.diff" >&2
+        }
     fi
 }
 
