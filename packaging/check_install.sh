@@ -108,8 +108,9 @@ is_gzip_9n() {
     [ "$(od -An -tx1 -N9 "$1" | tr -d ' \n')" = "1f8b08000000000002" ]
 }
 
-# The manual pages render without a warning, as lintian renders them, show this version and
-# the other programs, and man finds them in the tree: the German one for a German reader.
+# The manual pages render without a warning, as lintian renders them and with every warning
+# of groff on, show this version and the other programs, and man finds them in the tree: the
+# German one for a German reader.
 check_manual_pages() {
     local root=$1 p other folder page name warnings found
     for p in "${programs[@]}"; do
@@ -121,6 +122,10 @@ check_manual_pages() {
             warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
                 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || true
             [ -z "$warnings" ] || fail "$name renders with warnings: $warnings"
+            # man shows only some of groff's warnings; -ww turns on all of them. The pages are
+            # UTF-8 (the German ones may hold umlauts), read so by preconv (-K).
+            warnings=$(gzip -dc "$page" | groff -man -ww -z -K utf8 2>&1) || true
+            [ -z "$warnings" ] || fail "$name: groff -ww warns: $warnings"
             LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >"$work/page.txt" 2>/dev/null ||
                 fail "$name does not render"
             lexgrog "$page" | grep -qF ": \"$p - " || fail "$name: no whatis entry for $p"
