@@ -11,9 +11,9 @@
 # entries (valid for desktop-file-validate, without even a hint; each opens a text file, its
 # report, with "%f"), the icons at each size,
 # the manual pages in English and German and the package's copyright file and changelog.
-# The manual pages render without a warning and man finds them in the tree; the launchers
-# answer --help and --version and refuse what they do not take, without a display
-# (tests/e2e/command_line.py). With a display (ctest under scripts/with-xvfb.sh) each
+# The manual pages render without a warning, name every long option that --help-all lists,
+# and man finds them in the tree; the launchers answer --help and --version and refuse what
+# they do not take, without a display (tests/e2e/command_line.py). With a display (ctest under scripts/with-xvfb.sh) each
 # launcher is also started from an unrelated folder: the program must run in the data
 # folder and show its window icon, a picture it loads by bare name; and wolpex's launcher
 # opens a report named relative to the folder it was started in, though it changes folder
@@ -108,12 +108,22 @@ is_gzip_9n() {
     [ "$(od -An -tx1 -N9 "$1" | tr -d ' \n')" = "1f8b08000000000002" ]
 }
 
+# The long options that a program's --help-all lists, asked without a display.
+listed_options() { # listed_options LAUNCHER
+    env -u DISPLAY LC_ALL=C.UTF-8 "$1" --help-all |
+        sed -nE 's/^ +(-[A-Za-z], )?(--[a-z0-9-]+).*/\2/p'
+}
+
 # The manual pages render without a warning, as lintian renders them and with every warning
 # of groff on, show this version and the other programs, and man finds them in the tree: the
-# German one for a German reader.
+# German one for a German reader. Their options are written by hand: the section of the
+# options names every long option that the program's --help-all lists.
 check_manual_pages() {
-    local root=$1 p other folder page name warnings found
+    local root=$1 p other folder page name warnings found options option
     for p in "${programs[@]}"; do
+        options=$(listed_options "$root/bin/$p") || true
+        [[ $'\n'$options$'\n' == *$'\n--version\n'* ]] ||
+            fail "$p --help-all lists no --version: $options"
         for folder in "${man_folders[@]}"; do
             page="$root/$folder/$p.1.gz"
             name="$folder/$p.1.gz"
@@ -135,6 +145,15 @@ check_manual_pages() {
             for other in "${programs[@]}"; do
                 [ "$other" = "$p" ] || grep -q "$other(1)" "$work/page.txt" ||
                     fail "$name does not refer to $other(1)"
+            done
+            # The section runs from its heading to the next heading; wide, so that no option
+            # is broken across lines.
+            LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page" 2>/dev/null |
+                awk '/^(OPTIONS|OPTIONEN)$/ { inside = 1; next } /^[^ ]/ { inside = 0 } inside' \
+                    >"$work/options.txt"
+            for option in $options; do
+                grep -qE -- "(^|[^a-z0-9-])$option([^a-z0-9-]|\$)" "$work/options.txt" ||
+                    fail "$name: $option, which $p --help-all lists, is not among its options"
             done
         done
         found=$(MANPATH="$root/share/man" LC_ALL=C.UTF-8 man -w "$p" 2>&1) || true
