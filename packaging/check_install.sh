@@ -11,9 +11,9 @@
 # entries (valid for desktop-file-validate, without even a hint; each opens a text file, its
 # report, with "%f"), the icons at each size,
 # the manual pages in English and German and the package's copyright file and changelog.
-# The manual pages render without a warning and man finds them in the tree; the launchers
-# answer --help and --version and refuse what they do not take, without a display
-# (tests/e2e/command_line.py). With a display (ctest under scripts/with-xvfb.sh) each
+# The manual pages render without a warning, name every long option that --help-all lists,
+# and man finds them in the tree; the launchers answer --help and --version and refuse what
+# they do not take, without a display (tests/e2e/command_line.py). With a display (ctest under scripts/with-xvfb.sh) each
 # launcher is also started from an unrelated folder: the program must run in the data
 # folder and show its window icon, a picture it loads by bare name; and wolpex's launcher
 # opens a report named relative to the folder it was started in, though it changes folder
@@ -108,11 +108,22 @@ is_gzip_9n() {
     [ "$(od -An -tx1 -N9 "$1" | tr -d ' \n')" = "1f8b08000000000002" ]
 }
 
-# The manual pages render without a warning, as lintian renders them, show this version and
-# the other programs, and man finds them in the tree: the German one for a German reader.
+# The long options that a program's --help-all lists, asked without a display.
+listed_options() { # listed_options LAUNCHER
+    env -u DISPLAY LC_ALL=C.UTF-8 "$1" --help-all |
+        sed -nE 's/^ +(-[A-Za-z], )?(--[a-z0-9-]+).*/\2/p'
+}
+
+# The manual pages render without a warning, as lintian renders them and with every warning
+# of groff on, show this version and the other programs, and man finds them in the tree: the
+# German one for a German reader. Their options are written by hand: the section of the
+# options names every long option that the program's --help-all lists.
 check_manual_pages() {
-    local root=$1 p other folder page name warnings found
+    local root=$1 p other folder page name warnings found options option
     for p in "${programs[@]}"; do
+        options=$(listed_options "$root/bin/$p") || true
+        [[ $'\n'$options$'\n' == *$'\n--version\n'* ]] ||
+            fail "$p --help-all lists no --version: $options"
         for folder in "${man_folders[@]}"; do
             page="$root/$folder/$p.1.gz"
             name="$folder/$p.1.gz"
@@ -121,6 +132,10 @@ check_manual_pages() {
             warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
                 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || true
             [ -z "$warnings" ] || fail "$name renders with warnings: $warnings"
+            # man shows only some of groff's warnings; -ww turns on all of them. The pages are
+            # UTF-8 (the German ones may hold umlauts), read so by preconv (-K).
+            warnings=$(gzip -dc "$page" | groff -man -ww -z -K utf8 2>&1) || true
+            [ -z "$warnings" ] || fail "$name: groff -ww warns: $warnings"
             LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" >"$work/page.txt" 2>/dev/null ||
                 fail "$name does not render"
             lexgrog "$page" | grep -qF ": \"$p - " || fail "$name: no whatis entry for $p"
@@ -131,6 +146,15 @@ check_manual_pages() {
                 [ "$other" = "$p" ] || grep -q "$other(1)" "$work/page.txt" ||
                     fail "$name does not refer to $other(1)"
             done
+            # The section runs from its heading to the next heading; wide, so that no option
+            # is broken across lines.
+            LC_ALL=C.UTF-8 MANWIDTH=1000 man -l "$page" 2>/dev/null |
+                awk '/^(OPTIONS|OPTIONEN)$/ { inside = 1; next } /^[^ ]/ { inside = 0 } inside' \
+                    >"$work/options.txt"
+            for option in $options; do
+                grep -qE -- "(^|[^a-z0-9-])$option([^a-z0-9-]|\$)" "$work/options.txt" ||
+                    fail "$name: $option, which $p --help-all lists, is not among its options"
+            done
         done
         found=$(MANPATH="$root/share/man" LC_ALL=C.UTF-8 man -w "$p" 2>&1) || true
         [ "$found" = "$root/share/man/man1/$p.1.gz" ] || fail "man -w $p: $found"
@@ -140,7 +164,7 @@ check_manual_pages() {
 }
 
 # The copyright file (DEP-5) carries LICENSE's holder and text word for word; the changelog
-# is NEWS as a Debian changelog of this version.
+# is NEWS as a Debian changelog of this version, every version with its date and items.
 check_documents() {
     local doc="$1/$doc_folder"
     if [ -f "$doc/copyright" ]; then
@@ -160,8 +184,27 @@ check_documents() {
         [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = "$data_name" ] &&
             [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
             fail "changelog.gz is not the changelog of $data_name $version"
-        grep -qF "$(grep -m 1 '^  \* ' "$source/NEWS")" "$work/changelog" ||
-            fail "changelog.gz does not hold the items of NEWS"
+        # What NEWS says from its first version on (without its empty lines), against the
+        # changelog as dpkg reads it, entry by entry: the version, its date, every item line.
+        awk '/^[0-9]+(\.[0-9]+)* \([0-9-]+\)$/ { started = 1 } started && $0 != ""' \
+            "$source/NEWS" >"$work/news.expected"
+        local entry=0 entry_version entry_time
+        : >"$work/news.packaged"
+        while entry_version=$(dpkg-parsechangelog -l "$work/changelog" --offset "$entry" \
+            --count 1 -S Version) && [ -n "$entry_version" ]; do
+            entry_time=$(dpkg-parsechangelog -l "$work/changelog" --offset "$entry" --count 1 \
+                -S Timestamp)
+            echo "$entry_version ($(date -u -d "@$entry_time" +%F))"
+            # The changes: an empty line, the entry's first line, then its text, in which a
+            # lone point is an empty line.
+            dpkg-parsechangelog -l "$work/changelog" --offset "$entry" --count 1 -S Changes |
+                sed '1,2d; /^\.$/d'
+            entry=$((entry + 1))
+        done >>"$work/news.packaged"
+        diff "$work/news.expected" "$work/news.packaged" >"$work/news.diff" || {
+            fail "changelog.gz does not say what NEWS says (< NEWS, > changelog.gz):"
+            cat "$work/news.diff" >&2
+        }
     fi
 }
 
@@ -244,8 +287,11 @@ package)
     [ "$(field Version)" = "$version" ] || fail "package version $(field Version), not $version"
     grep -Eq '(^|, )libgtk2\.0-0( |,|$)' <<<"$(field Depends)" ||
         fail "libgtk2.0-0 is not among the dependencies: $(field Depends)"
-    grep -Eq '(^|, )fonts-liberation( |,|$)' <<<"$(field Recommends)" ||
-        fail "fonts-liberation is not recommended"
+    # The names of the recommended packages, without their versions.
+    for recommended in fonts-liberation libglib2.0-data; do
+        tr ',' '\n' <<<"$(field Recommends)" | sed 's/^ *//; s/ .*//' |
+            grep -qxF "$recommended" || fail "$recommended is not recommended: $(field Recommends)"
+    done
     grep -Eq '<[^>]+@example\.org>$' <<<"$(field Maintainer)" ||
         fail "maintainer without an address under example.org: $(field Maintainer)"
     [ -n "$(field Description)" ] || fail "no description"

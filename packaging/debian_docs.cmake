@@ -13,69 +13,72 @@ foreach(name IN ITEMS NEWS LICENSE PACKAGE VERSION MAINTAINER OUT)
   endif()
 endforeach()
 
-# The lines of a text file as a list. Semicolons would split a line: they are written as
-# the placeholder <SEMICOLON> and put back when a line is written.
-function(read_lines file out)
-  file(READ ${file} text)
-  string(REPLACE ";" "<SEMICOLON>" text "${text}")
-  string(REGEX REPLACE "\n$" "" text "${text}")
-  string(REPLACE "\n" ";" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-function(append_line file line)
-  string(REPLACE "<SEMICOLON>" ";" line "${line}")
-  file(APPEND ${file} "${line}\n")
+# The lines are taken one by one off the text as plain strings. As a CMake list they would
+# break at every ";", and a "[" without its "]" (or a line ending in a backslash) would join
+# lines into one, silently.
+#   take_line(TEXT LINE): the first line of the variable named TEXT into the variable named
+#   LINE, without its newline; TEXT keeps the rest. A last line without a newline is a line too.
+function(take_line text_name line_name)
+  string(FIND "${${text_name}}" "\n" end)
+  if(end EQUAL -1)
+    set(${line_name} "${${text_name}}" PARENT_SCOPE)
+    set(${text_name} "" PARENT_SCOPE)
+  else()
+    string(SUBSTRING "${${text_name}}" 0 ${end} first)
+    math(EXPR end "${end} + 1")
+    string(SUBSTRING "${${text_name}}" ${end} -1 rest)
+    set(${line_name} "${first}" PARENT_SCOPE)
+    set(${text_name} "${rest}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # ---- copyright ----------------------------------------------------------------------------
 
-read_lines(${LICENSE} license)
+set(copyright ${OUT}/copyright)
+file(READ ${LICENSE} text)
 set(holder "")
-set(permission "")
-set(seen_copyright FALSE)
-foreach(line IN LISTS license)
-  if(line MATCHES "^Copyright \\(c\\) (.+)$")
-    set(holder "${CMAKE_MATCH_1}")
-    set(seen_copyright TRUE)
-  elseif(seen_copyright AND (NOT permission STREQUAL "" OR NOT line STREQUAL ""))
-    # The licence text: from its first line after the copyright line.
-    list(APPEND permission "${line}")
+set(in_permission FALSE)
+while(NOT text STREQUAL "")
+  take_line(text line)
+  if(holder STREQUAL "")
+    if(line MATCHES "^Copyright \\(c\\) (.+)$")
+      set(holder "${CMAKE_MATCH_1}")
+      file(WRITE ${copyright}
+           "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+           "Upstream-Name: ${PACKAGE}\n"
+           "Upstream-Contact: ${MAINTAINER}\n"
+           "\n"
+           "Files: *\n"
+           "Copyright: ${holder}\n"
+           "License: Expat\n"
+           "\n"
+           "License: Expat\n")
+    endif()
+  elseif(in_permission OR NOT line STREQUAL "")
+    # The licence text, from its first line after the copyright line. In a field's text every
+    # line is indented by one space, and an empty line is a lone point.
+    set(in_permission TRUE)
+    if(line STREQUAL "")
+      file(APPEND ${copyright} " .\n")
+    else()
+      file(APPEND ${copyright} " ${line}\n")
+    endif()
   endif()
-endforeach()
+endwhile()
 if(holder STREQUAL "")
   message(FATAL_ERROR "LICENSE has no line \"Copyright (c) <year> <holder>\"")
 endif()
 
-set(copyright ${OUT}/copyright)
-file(WRITE ${copyright}
-     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-     "Upstream-Name: ${PACKAGE}\n"
-     "Upstream-Contact: ${MAINTAINER}\n"
-     "\n"
-     "Files: *\n"
-     "Copyright: ${holder}\n"
-     "License: Expat\n"
-     "\n"
-     "License: Expat\n")
-# In a field's text every line is indented by one space, and an empty line is a lone point.
-foreach(line IN LISTS permission)
-  if(line STREQUAL "")
-    append_line(${copyright} " .")
-  else()
-    append_line(${copyright} " ${line}")
-  endif()
-endforeach()
-
 # ---- changelog ----------------------------------------------------------------------------
 
-read_lines(${NEWS} news)
+file(READ ${NEWS} text)
 set(changelog ${OUT}/changelog)
 file(WRITE ${changelog} "")
 set(open_version "")
 set(first_version "")
 set(number 0)
-foreach(line IN LISTS news)
+while(NOT text STREQUAL "")
+  take_line(text line)
   math(EXPR number "${number} + 1")
   if(line MATCHES "^([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
     set(version "${CMAKE_MATCH_1}")
@@ -92,11 +95,11 @@ foreach(line IN LISTS news)
   elseif(open_version STREQUAL "")
     continue() # the words above the first version
   elseif(line MATCHES "^  \\* " OR line MATCHES "^    [^ ]")
-    append_line(${changelog} "${line}")
+    file(APPEND ${changelog} "${line}\n")
   elseif(NOT line STREQUAL "")
     message(FATAL_ERROR "NEWS:${number}: neither a version, an item nor its continuation")
   endif()
-endforeach()
+endwhile()
 if(open_version STREQUAL "")
   message(FATAL_ERROR "NEWS names no version")
 endif()

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # building
   build-essential cmake pkg-config libgtk2.0-dev
+  # GLib's German texts, which the programs' --help and command-line messages use
+  libglib2.0-data
   # the formatting check
   git clang-format
   # the tests and benchmarks

@@ -1,7 +1,8 @@
 """The command line of the programs as a person meets it in a terminal, with no display:
 --help and --version answer and end with status 0, an unknown option or a second file
 ends with a German message and status 2, no option at all (or one report to open) ends
-with GTK's own message.
+with GTK's own message. The help and GLib's own messages are German also in the locales
+"C" and "C.UTF-8", whose messages are English.
 
     command_line.py VERSION PATH...
 
@@ -29,17 +30,27 @@ def check(condition, what):
         print("FAIL: " + what, file=sys.stderr)
 
 
-def environment(with_display=False):
-    env = dict(os.environ, LANG="C.UTF-8")
-    env.pop("LC_ALL", None)
+# GLib's and GTK's headings of the help, and an option's description of each, in German and
+# as they read in English.
+GERMAN_HEADINGS = ("Aufruf:", "Hilfeoptionen:", "Anwendungsoptionen:", "GTK+-Optionen\n")
+ENGLISH_TEXTS = ("Usage:", "Help Options:", "Application Options:", "GTK+ Options",
+                 "Show help options", "X display to use")
+
+
+def environment(with_display=False, lang="C.UTF-8"):
+    env = dict(os.environ, LANG=lang)
+    for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+        env.pop(name, None)
     if not with_display:
         env.pop("DISPLAY", None)
     return env
 
 
-def run(path, *args, with_display=False):
-    return subprocess.run([path, *args], env=environment(with_display), capture_output=True,
-                          text=True, timeout=30, cwd="/")
+def run(path, *args, with_display=False, lang="C.UTF-8"):
+    # GLib's German texts hold umlauts, which it writes in UTF-8 whatever the locale.
+    return subprocess.run([path, *args], env=environment(with_display, lang),
+                          capture_output=True, encoding="utf-8", errors="replace", timeout=30,
+                          cwd="/")
 
 
 def hint(name):
@@ -50,17 +61,30 @@ def without_display(path, version):
     name = os.path.basename(path)
     where = "%s (%s)" % (name, path)
 
-    for option in ("--help", "-h"):
-        r = run(path, option)
-        check(r.returncode == 0 and r.stderr == "", "%s %s: status %d, %r" % (
-            where, option, r.returncode, r.stderr))
-        check(r.stdout.startswith("Usage:\n  %s [OPTION" % name), "%s %s: usage line %r" % (
-            where, option, r.stdout[:80]))
-        usage = r.stdout.split("\n")[1]
-        check(usage.endswith(" [BERICHT]"), "%s %s: the usage line %r does not name the report" % (
-            where, option, usage))
-        for part in (SUMMARY_WORD.get(name, ""), "--version", "man " + name):
-            check(part in r.stdout, "%s %s does not show %r" % (where, option, part))
+    for lang in ("C.UTF-8", "C"):
+        for option in ("--help", "-h", "--help-all"):
+            shown = "%s %s (LANG=%s)" % (where, option, lang)
+            r = run(path, option, lang=lang)
+            check(r.returncode == 0 and r.stderr == "", "%s: status %d, %r" % (
+                shown, r.returncode, r.stderr))
+            check(r.stdout.startswith("Aufruf:\n  %s [OPTION" % name), "%s: usage line %r" % (
+                shown, r.stdout[:80]))
+            usage = r.stdout.split("\n")[1]
+            check(usage.endswith(" [BERICHT]"), "%s: the usage line %r does not name the report" % (
+                shown, usage))
+            parts = [SUMMARY_WORD.get(name, ""), "--version", "man " + name]
+            parts += GERMAN_HEADINGS if option == "--help-all" else GERMAN_HEADINGS[:3]
+            for part in parts:
+                check(part in r.stdout, "%s does not show %r" % (shown, part))
+            for english in ENGLISH_TEXTS:
+                check(english not in r.stdout, "%s shows %r" % (shown, english))
+
+        # GLib's own complaint, framed like the program's.
+        r = run(path, "--display", lang=lang)
+        expected = "%s: F\u00fcr --display wird ein Argument ben\u00f6tigt\n%s" % (name, hint(name))
+        check((r.returncode, r.stdout, r.stderr) == (2, "", expected),
+              "%s --display (LANG=%s): status %d, %r, %r" % (
+                  where, lang, r.returncode, r.stdout, r.stderr))
 
     r = run(path, "--version")
     check((r.returncode, r.stdout, r.stderr) == (0, "%s %s\n" % (name, version), ""),

@@ -3,6 +3,8 @@
 // asked for it end to end (tests/e2e/command_line.py).
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,14 +159,86 @@ TEST(CommandLine, GtkOptionsAreTakenOut) {
     EXPECT_EQ(arguments.left(), std::vector<std::string>{"rechner"});
 }
 
-// GLib's own complaints (a missing value) come in the user's language, framed like the others.
-TEST(CommandLine, AnOptionWithoutItsValue) {
-    Arguments arguments({"rechner", "--display"});
-    const shell::CommandLine line =
-        shell::parse_command_line(PROGRAM, &arguments.argc, &arguments.argv);
-    EXPECT_TRUE(line.error.starts_with("rechner: ")) << line.error;
-    EXPECT_NE(line.error.find("--display"), std::string::npos) << line.error;
-    EXPECT_TRUE(line.error.ends_with("\n" + hint("rechner"))) << line.error;
+// GLib's complaint about an option without its value, from a parser of its own: what the rest
+// of the program gets from GLib in the locale as it stands.
+std::string glib_complaint() {
+    gchar* value = nullptr;
+    const GOptionEntry entries[] = {{"wert", 0, 0, G_OPTION_ARG_STRING, &value, "", nullptr}, {}};
+    GOptionContext* context = g_option_context_new(nullptr);
+    g_option_context_add_main_entries(context, entries, nullptr);
+    Arguments arguments({"x", "--wert"});
+    GError* error = nullptr;
+    std::string message = "(understood)";
+    if (!g_option_context_parse(context, &arguments.argc, &arguments.argv, &error)) {
+        message = error->message;
+        g_error_free(error);
+    }
+    g_free(value);
+    g_option_context_free(context);
+    return message;
+}
+
+std::string stock_label(const char* id) {
+    GtkStockItem item;
+    return gtk_stock_lookup(id, &item) ? item.label : "(none)";
+}
+
+// GLib's own complaints (a missing value) are German whatever the locale, framed like the
+// others; afterwards the locale, LANGUAGE and with them GLib's and GTK's texts are the user's.
+TEST(CommandLine, GermanWhileReadingThenTheUsersLanguage) {
+    const std::string messages_before_test = std::setlocale(LC_MESSAGES, nullptr);
+    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+    const char* language_before_test = g_getenv("LANGUAGE");
+    const std::optional<std::string> saved_language =
+        language_before_test != nullptr ? std::optional<std::string>(language_before_test)
+                                        : std::nullopt;
+    struct Case {
+        const char* messages; // LC_MESSAGES
+        const char* language; // LANGUAGE; nullptr: not set
+    };
+    // In this order each case starts with what gettext may have kept from the one before.
+    const Case cases[] = {
+        {"C", nullptr},       // gettext ignores LANGUAGE in "C"
+        {"C", "fr"},          // also when it is set
+        {"C.UTF-8", nullptr}, // English, after German texts were found in the parse before
+        {"C.UTF-8", ""},      // an empty LANGUAGE is as good as none
+        {"C.UTF-8", "fr:en"}, // French found before the parse, which must still be German
+    };
+    for (const Case& c : cases) {
+        const std::string shown =
+            std::string(c.messages) + ", LANGUAGE=" + (c.language ? c.language : "(unset)");
+        ASSERT_NE(std::setlocale(LC_MESSAGES, c.messages), nullptr) << shown;
+        if (c.language != nullptr) {
+            g_setenv("LANGUAGE", c.language, TRUE);
+        } else {
+            g_unsetenv("LANGUAGE");
+        }
+        const std::string complaint = glib_complaint();
+        const std::string yes = stock_label(GTK_STOCK_YES);
+
+        Arguments arguments({"rechner", "--display"});
+        const shell::CommandLine line =
+            shell::parse_command_line(PROGRAM, &arguments.argc, &arguments.argv);
+        EXPECT_EQ(line.error,
+                  "rechner: F\u00fcr --display wird ein Argument ben\u00f6tigt\n" + hint("rechner"))
+            << shown;
+
+        EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), c.messages) << shown;
+        EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), ctype.c_str()) << shown;
+        if (c.language != nullptr) {
+            EXPECT_STREQ(g_getenv("LANGUAGE"), c.language) << shown;
+        } else {
+            EXPECT_EQ(g_getenv("LANGUAGE"), nullptr) << shown;
+        }
+        EXPECT_EQ(glib_complaint(), complaint) << shown;
+        EXPECT_EQ(stock_label(GTK_STOCK_YES), yes) << shown;
+    }
+    std::setlocale(LC_MESSAGES, messages_before_test.c_str());
+    if (saved_language) {
+        g_setenv("LANGUAGE", saved_language->c_str(), TRUE);
+    } else {
+        g_unsetenv("LANGUAGE");
+    }
 }
 
 // Settings without a name: the messages use the name the program was started by.
