@@ -98,9 +98,11 @@ void on_event_after(GtkWidget* area, GdkEvent* event, gpointer) {
     gdk_region_destroy(wipes->exposing);
     wipes->exposing = nullptr;
     const ShownPlot* plot = shown_plot(area);
-    const GdkRectangle whole = {0, 0, plot != nullptr ? plot->width : 0,
-                                plot != nullptr ? plot->height : 0};
-    if (plot != nullptr && gdk_region_rect_in(wipes->wiped, &whole) == GDK_OVERLAP_RECTANGLE_IN) {
+    if (plot == nullptr) {
+        return;
+    }
+    const GdkRectangle whole = {0, 0, plot->width, plot->height};
+    if (gdk_region_rect_in(wipes->wiped, &whole) == GDK_OVERLAP_RECTANGLE_IN) {
         forget_plot(area);
     }
 }
