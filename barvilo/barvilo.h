@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "barvilo/buckling.h"
-#include "shell/calculator_shell.h"
+#include "barvilo/core/buckling.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace barvilo {
 

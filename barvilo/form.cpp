@@ -1,7 +1,7 @@
 // The form of barvilo, one column: the inputs with the four buckling cases, the action bar,
 // and the results with the verdict.
 #include "barvilo/barvilo.h"
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 
 namespace barvilo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "barvilo/barvilo.h"
-#include "barvilo/report.h"
+#include "barvilo/core/report.h"
 
 namespace barvilo {
 

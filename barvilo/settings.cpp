@@ -1,7 +1,7 @@
 // What makes the shell barvilo: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
 #include "barvilo/barvilo.h"
-#include "barvilo/report.h"
+#include "barvilo/core/report.h"
 
 namespace barvilo {
 

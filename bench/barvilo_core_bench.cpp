@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "barvilo/buckling.h"
-#include "barvilo/report.h"
+#include "barvilo/core/buckling.h"
+#include "barvilo/core/report.h"
 
 namespace {
 

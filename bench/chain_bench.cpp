@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "wolpex/chain.h"
+#include "wolpex/core/chain.h"
 
 extern "C" void dstev_(const char* jobz, const int* n, double* d, double* e, double* z,
                        const int* ldz, double* work, int* info);

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "quendra/characteristic_curve.h"
-#include "quendra/disc_spring.h"
-#include "quendra/report.h"
+#include "quendra/core/characteristic_curve.h"
+#include "quendra/core/disc_spring.h"
+#include "quendra/core/report.h"
 
 namespace {
 

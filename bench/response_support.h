@@ -6,7 +6,7 @@
 #include <gtk/gtk.h>
 
 #include "settle.h"
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace response_bench {
 

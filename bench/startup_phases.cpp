@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 #ifdef SUITE_HAVE_WOLPEX
 #include "wolpex/wolpex.h"
 #endif

@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "wolpex/chain.h"
-#include "wolpex/mode_plot.h"
-#include "wolpex/report.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/mode_plot.h"
+#include "wolpex/core/report.h"
 
 namespace {
 

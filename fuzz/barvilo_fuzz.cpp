@@ -2,8 +2,8 @@
 // the result texts, the verdict and the report.
 #include <cstdint>
 
-#include "barvilo/buckling.h"
-#include "barvilo/report.h"
+#include "barvilo/core/buckling.h"
+#include "barvilo/core/report.h"
 #include "fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "barvilo/buckling.h"
-#include "barvilo/report.h"
+#include "barvilo/core/buckling.h"
+#include "barvilo/core/report.h"
 #include "fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

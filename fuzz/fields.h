@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 
 namespace fuzz {
 

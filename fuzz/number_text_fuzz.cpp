@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "fields.h"
-#include "quendra/characteristic_curve.h"
-#include "quendra/disc_spring.h"
-#include "quendra/report.h"
+#include "quendra/core/characteristic_curve.h"
+#include "quendra/core/disc_spring.h"
+#include "quendra/core/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> fields = fuzz::split_fields(data, size, 9);

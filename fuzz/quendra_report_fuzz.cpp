@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "fields.h"
-#include "quendra/disc_spring.h"
-#include "quendra/report.h"
+#include "quendra/core/disc_spring.h"
+#include "quendra/core/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto texts =

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "fields.h"
-#include "wolpex/chain.h"
-#include "wolpex/mode_plot.h"
-#include "wolpex/report.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/mode_plot.h"
+#include "wolpex/core/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> fields = fuzz::split_fields(data, size, 33);

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "fields.h"
-#include "wolpex/chain.h"
-#include "wolpex/report.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/report.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto texts =

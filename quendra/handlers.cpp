@@ -2,8 +2,8 @@
 // "Kennlinie zeichnen" and the report behind "Speichern".
 #include <algorithm>
 
+#include "quendra/core/report.h"
 #include "quendra/quendra.h"
-#include "quendra/report.h"
 
 namespace quendra {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "quendra/characteristic_curve.h"
-#include "quendra/disc_spring.h"
-#include "shell/calculator_shell.h"
+#include "quendra/core/characteristic_curve.h"
+#include "quendra/core/disc_spring.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace quendra {
 

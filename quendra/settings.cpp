@@ -1,7 +1,7 @@
 // What makes the shell quendra: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
+#include "quendra/core/report.h"
 #include "quendra/quendra.h"
-#include "quendra/report.h"
 
 namespace quendra {
 

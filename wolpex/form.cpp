@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 #include "wolpex/wolpex.h"
 
 namespace wolpex {

@@ -2,8 +2,8 @@
 // "Eigenform zeichnen" and every expose of the plot, and the report behind "Speichern".
 #include <algorithm>
 
-#include "shell/number_text.h"
-#include "wolpex/report.h"
+#include "shell/pure/number_text.h"
+#include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
 namespace wolpex {

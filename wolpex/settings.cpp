@@ -1,6 +1,6 @@
 // What makes the shell wolpex: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
-#include "wolpex/report.h"
+#include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
 namespace wolpex {

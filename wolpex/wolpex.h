@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "shell/calculator_shell.h"
-#include "wolpex/chain.h"
-#include "wolpex/mode_plot.h"
+#include "shell/gtk/calculator_shell.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/mode_plot.h"
 
 namespace wolpex {
 

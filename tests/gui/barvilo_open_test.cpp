@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "barvilo/barvilo.h"
-#include "barvilo/report.h"
+#include "barvilo/core/report.h"
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"

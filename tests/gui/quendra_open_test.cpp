@@ -9,8 +9,8 @@
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
+#include "quendra/core/report.h"
 #include "quendra/quendra.h"
-#include "quendra/report.h"
 #include "report_samples.h"
 #include "test_files.h"
 

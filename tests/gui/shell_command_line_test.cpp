@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "failing_calls.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 #include "svg_reading.h"
 #include "test_files.h"
 

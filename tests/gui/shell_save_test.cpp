@@ -19,7 +19,7 @@
 #include "failing_calls.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 #include "test_files.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 #include "test_files.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "accessibility.h"
 #include "gui_helpers.h"
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 #include "wolpex/wolpex.h"
 
 namespace {

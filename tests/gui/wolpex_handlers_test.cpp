@@ -12,7 +12,7 @@
 #include "program_window.h"
 #include "svg_reading.h"
 #include "test_files.h"
-#include "wolpex/report.h"
+#include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "program_window.h"
 #include "report_samples.h"
 #include "test_files.h"
-#include "wolpex/report.h"
+#include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
 namespace {

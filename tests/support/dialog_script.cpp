@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "settle.h"
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace gui_test {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace gui_test {
 

@@ -2,7 +2,7 @@
 // decimal separator, exactly as the programs start, and GTK's own criticals made fatal.
 #include <gtest/gtest.h>
 
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

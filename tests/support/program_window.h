@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gui_helpers.h"
-#include "shell/calculator_shell.h"
+#include "shell/gtk/calculator_shell.h"
 
 namespace gui_test {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "barvilo/buckling.h"
-#include "shell/number_text.h"
+#include "barvilo/core/buckling.h"
+#include "shell/pure/number_text.h"
 
 namespace {
 

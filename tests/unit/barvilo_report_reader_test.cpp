@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "barvilo/buckling.h"
-#include "barvilo/report.h"
+#include "barvilo/core/buckling.h"
+#include "barvilo/core/report.h"
 #include "report_samples.h"
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 #include "test_files.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "barvilo/buckling.h"
-#include "barvilo/report.h"
+#include "barvilo/core/buckling.h"
+#include "barvilo/core/report.h"
 #include "report_samples.h"
 #include "test_files.h"
 

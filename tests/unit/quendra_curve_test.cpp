@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "quendra/characteristic_curve.h"
-#include "quendra/disc_spring.h"
-#include "shell/plot_svg.h"
+#include "quendra/core/characteristic_curve.h"
+#include "quendra/core/disc_spring.h"
+#include "shell/pictures/plot_svg.h"
 #include "svg_reading.h"
 
 namespace {

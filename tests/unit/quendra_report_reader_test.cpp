@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "quendra/disc_spring.h"
-#include "quendra/report.h"
+#include "quendra/core/disc_spring.h"
+#include "quendra/core/report.h"
 #include "report_samples.h"
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 #include "test_files.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "quendra/disc_spring.h"
-#include "quendra/report.h"
+#include "quendra/core/disc_spring.h"
+#include "quendra/core/report.h"
 #include "report_samples.h"
 #include "test_files.h"
 

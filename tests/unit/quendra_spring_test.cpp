@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "quendra/disc_spring.h"
-#include "shell/number_text.h"
+#include "quendra/core/disc_spring.h"
+#include "shell/pure/number_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/bounded_read.h"
+#include "shell/files/bounded_read.h"
 #include "test_files.h"
 
 namespace {

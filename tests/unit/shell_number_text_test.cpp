@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 
 namespace {
 

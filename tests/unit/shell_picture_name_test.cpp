@@ -2,7 +2,7 @@
 // format in any case; a name with neither extension gets the chosen filter's.
 #include <gtest/gtest.h>
 
-#include "shell/picture_name.h"
+#include "shell/pure/picture_name.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "shell/plot_svg.h"
+#include "shell/pictures/plot_svg.h"
 #include "svg_reading.h"
 
 namespace {

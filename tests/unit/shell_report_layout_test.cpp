@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/report_layout.h"
+#include "shell/pure/report_layout.h"
 #include "test_files.h"
 
 namespace {

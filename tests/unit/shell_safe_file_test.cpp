@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "failing_calls.h"
-#include "shell/safe_file.h"
+#include "shell/files/safe_file.h"
 #include "test_files.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/number_text.h"
-#include "wolpex/chain.h"
+#include "shell/pure/number_text.h"
+#include "wolpex/core/chain.h"
 
 extern "C" void dstev_(const char* jobz, const int* n, double* d, double* e, double* z,
                        const int* ldz, double* work, int* info);

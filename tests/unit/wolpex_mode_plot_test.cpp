@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "shell/plot_svg.h"
+#include "shell/pictures/plot_svg.h"
 #include "svg_reading.h"
-#include "wolpex/chain.h"
-#include "wolpex/mode_plot.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/mode_plot.h"
 #include "wolpex_example_chain.h"
 
 namespace {

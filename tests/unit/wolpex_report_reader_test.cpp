@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "report_samples.h"
-#include "shell/number_text.h"
+#include "shell/pure/number_text.h"
 #include "test_files.h"
-#include "wolpex/chain.h"
-#include "wolpex/report.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/report.h"
 #include "wolpex_example_chain.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "report_samples.h"
 #include "test_files.h"
-#include "wolpex/chain.h"
-#include "wolpex/report.h"
+#include "wolpex/core/chain.h"
+#include "wolpex/core/report.h"
 #include "wolpex_example_chain.h"
 
 namespace {

@@ -1,0 +1,95 @@
+// The report of a buckling check as tables of lines, which write_report prints and
+// read_report checks, around the case line and the verdict. Its labels are the report's own
+// and differ in places from the form's ("Knicklaenge l1", "Sicherheit S / 1",
+// "zul. Druckspannung (N/mm^2)").
+#include "barvilo/core/report.h"
+
+#include <algorithm>
+
+#include "shell/pure/number_text.h"
+#include "shell/pure/report_layout.h"
+
+namespace barvilo {
+
+namespace {
+
+using report_layout::Kind;
+using report_layout::Line;
+
+constexpr report_layout::NumberFormat NUMBERS = {7, 5};
+
+// Up to the case line.
+const Line INPUT_LINES[] = {
+    {Kind::text, "Ergebnisse der Berechnung:\n\n\nEingabedaten:\n\nGeometriedaten:\n"},
+    {Kind::input, "Kraft F / N:                             ", 0},
+    {Kind::input, "Knicklaenge l1 / mm:                     ", 1},
+    {Kind::input, "Flaeche A / mm^2:                        ", 2},
+    {Kind::input, "Flaechentraegheitsmoment I / mm^4:       ", 3},
+    {Kind::input, "E-Modul E / (N/mm^2):                    ", 4},
+    {Kind::input, "Streckgrenze Re / (N/mm^2):              ", 5},
+    {Kind::input, "Sicherheit S / 1:                        ", 6},
+    {Kind::text, "\nAuswahl:\n"},
+};
+
+constexpr const char* CASE_LABEL = "Knickfall: ";
+
+// After the case line, up to the verdict.
+const Line RESULT_LINES[] = {
+    {Kind::text, "\n\n\nErgebnisse:\n\n"},
+    {Kind::result, "freie Knicklaenge / mm:                  ", 0},
+    {Kind::result, "Traegheitsradius / mm:                   ", 1},
+    {Kind::result, "Schlankheitsgrad / 1:                    ", 2},
+    {Kind::result, "Grenzschlankheitsgrad / 1:               ", 3},
+    {Kind::result, "Druckspannung / (N/mm^2):                ", 4},
+    {Kind::result, "zul. Druckspannung (N/mm^2):             ", 5},
+    {Kind::result, "zul. Maximalkraft / N:                   ", 6},
+};
+
+constexpr const char* VERDICT_LABEL = "Knickung:                                ";
+
+constexpr const char* VERDICTS[] = {VERDICT_UNKNOWN, VERDICT_EULER, VERDICT_TETMAJER};
+
+// "1\n" to "4\n" after the case label: the case's number.
+bool read_case(std::string_view& rest, std::string& number) {
+    if (!report_layout::take(rest, CASE_LABEL) || rest.size() < 2 || rest[0] < '1' ||
+        rest[0] > '4' || rest[1] != '\n') {
+        return false;
+    }
+    number = std::string(1, rest[0]);
+    rest.remove_prefix(2);
+    return true;
+}
+
+} // namespace
+
+void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
+                  int buckling_case, std::span<const double, RESULT_COUNT> result_value,
+                  const char* verdict) {
+    using number_text::print;
+    report_layout::write(file, INPUT_LINES, NUMBERS, input_value, result_value);
+    // A code that is no case writes no case line.
+    if (buckling_case >= BUCKLING_CASE_1 && buckling_case <= BUCKLING_CASE_4) {
+        print(file, "%s%d\n", CASE_LABEL, buckling_case - BUCKLING_CASE_1 + 1);
+    }
+    report_layout::write(file, RESULT_LINES, NUMBERS, input_value, result_value);
+    print(file, "%s%s\n", VERDICT_LABEL, verdict);
+}
+
+std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
+    std::vector<std::string> texts(REPORT_TEXT_COUNT);
+    if (!report_layout::read(bytes, INPUT_LINES, NUMBERS, texts) ||
+        !read_case(bytes, texts[REPORT_CASE_TEXT]) ||
+        !report_layout::read(bytes, RESULT_LINES, NUMBERS, texts) ||
+        !report_layout::take(bytes, VERDICT_LABEL)) {
+        return std::nullopt;
+    }
+    // The verdict and the end of the file.
+    const bool known_verdict = std::ranges::any_of(
+        VERDICTS, [bytes](const char* verdict) { return bytes == std::string(verdict) + "\n"; });
+    if (!known_verdict) {
+        return std::nullopt;
+    }
+    return texts;
+}
+
+} // namespace barvilo

@@ -1,0 +1,74 @@
+// The conventions the three forms share: packing, field tables, labels that name entries.
+#include "shell/gtk/calculator_shell.h"
+
+namespace shell {
+
+void new_vboxes(std::initializer_list<GtkWidget**> boxes) {
+    for (GtkWidget** box : boxes) {
+        *box = gtk_vbox_new(FALSE, 0);
+    }
+}
+
+void new_hboxes(std::initializer_list<GtkWidget**> boxes) {
+    for (GtkWidget** box : boxes) {
+        *box = gtk_hbox_new(FALSE, 0);
+    }
+}
+
+void set_border_width(std::initializer_list<GtkWidget*> containers, guint width) {
+    for (GtkWidget* container : containers) {
+        gtk_container_set_border_width(GTK_CONTAINER(container), width);
+    }
+}
+
+void pack(GtkWidget* box, GtkWidget* child) {
+    gtk_box_pack_start(GTK_BOX(box), child, FALSE, FALSE, 3);
+}
+
+void show_form(GtkWidget* outermost_box) {
+    gtk_container_add(GTK_CONTAINER(main_window), outermost_box);
+    gtk_widget_show_all(main_window);
+}
+
+GtkWidget* new_field_table(guint rows, guint columns) {
+    GtkWidget* table = gtk_table_new(rows, columns, FALSE);
+    gtk_table_set_row_spacings(GTK_TABLE(table), 2);
+    gtk_table_set_col_spacings(GTK_TABLE(table), 3);
+    gtk_container_set_border_width(GTK_CONTAINER(table), 3);
+    return table;
+}
+
+void name_by_label(GtkWidget* label, GtkWidget* entry) {
+    gtk_label_set_mnemonic_widget(GTK_LABEL(label), entry);
+    atk_object_set_name(gtk_widget_get_accessible(entry), gtk_label_get_text(GTK_LABEL(label)));
+}
+
+void attach_fields(GtkWidget* table, std::span<const Field> fields, std::span<GtkWidget*> entries,
+                   bool editable, std::span<GtkWidget*> labels) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field& field = fields[i];
+        GtkWidget* label = gtk_label_new(field.label.c_str());
+        GtkWidget* entry = gtk_entry_new();
+        entries[i] = entry;
+        if (!labels.empty()) {
+            labels[i] = label;
+        }
+        gtk_entry_set_text(GTK_ENTRY(entry), field.text.c_str());
+        if (!editable) {
+            gtk_editable_set_editable(GTK_EDITABLE(entry), FALSE);
+        }
+        name_by_label(label, entry);
+        gtk_table_attach_defaults(GTK_TABLE(table), label, field.column - field.label_span,
+                                  field.column, field.row, field.row + 1);
+        gtk_table_attach_defaults(GTK_TABLE(table), entry, field.column, field.column + 1,
+                                  field.row, field.row + 1);
+    }
+}
+
+void reset_field_texts(std::span<GtkWidget* const> entries, std::span<const Field> fields) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        gtk_entry_set_text(GTK_ENTRY(entries[i]), fields[i].text.c_str());
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,206 @@
+// Opening a saved report: the file read safely, the program's reader, the form filled or the
+// message why not; the drop target of the main window and the messages shown once the main
+// loop runs.
+#include <deque>
+
+#include "shell/files/bounded_read.h"
+#include "shell/gtk/calculator_shell.h"
+
+namespace shell {
+
+namespace {
+
+std::string owned(gchar* text) {
+    std::string copy = text;
+    g_free(text);
+    return copy;
+}
+
+// Shown as GTK shows file names: in UTF-8 whatever the bytes of the name.
+std::string file_message(const std::string& path, const std::string& what) {
+    return "Die Datei\n" + owned(g_filename_display_name(path.c_str())) + "\n" + what;
+}
+
+const char* program_name() {
+    if (program->program_name[0] != '\0') {
+        return program->program_name;
+    }
+    const char* name = g_get_prgname();
+    return name != nullptr ? name : "";
+}
+
+// ---- Messages once the main loop runs ----
+
+std::deque<std::string> waiting_messages;
+guint waiting_source = 0;
+// The window the messages wait for, and its "destroy" handler, which drops them.
+GtkWidget* waiting_window = nullptr;
+gulong waiting_window_handler = 0;
+
+void stop_waiting() {
+    if (waiting_window_handler != 0) {
+        g_signal_handler_disconnect(waiting_window, waiting_window_handler);
+    }
+    waiting_window = nullptr;
+    waiting_window_handler = 0;
+    waiting_source = 0;
+}
+
+gboolean show_waiting_messages(gpointer) {
+    // A message that arrives while one is shown waits for it.
+    while (!waiting_messages.empty()) {
+        const std::string text = std::move(waiting_messages.front());
+        waiting_messages.pop_front();
+        show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, text);
+    }
+    stop_waiting();
+    return FALSE;
+}
+
+void forget_waiting_messages(GtkWidget*, gpointer) {
+    waiting_messages.clear();
+    if (waiting_source != 0) {
+        g_source_remove(waiting_source);
+    }
+    stop_waiting();
+}
+
+// ---- Drops ----
+
+GdkAtom uri_list_target() { return gdk_atom_intern_static_string("text/uri-list"); }
+
+// The local file a URI names, or the message why it is refused.
+bool local_file(const char* uri, std::string& path, std::string& refusal) {
+    gchar* host = nullptr;
+    gchar* name = g_filename_from_uri(uri, &host, nullptr);
+    const bool local = name != nullptr && (host == nullptr || g_strcmp0(host, "localhost") == 0 ||
+                                           g_strcmp0(host, g_get_host_name()) == 0);
+    if (local) {
+        path = name;
+    } else {
+        refusal = "Die Datei\n" + owned(g_utf8_make_valid(uri, -1)) +
+                  "\nliegt nicht auf diesem Rechner und kann nicht geoeffnet werden!";
+    }
+    g_free(host);
+    g_free(name);
+    return local;
+}
+
+// Opens the one local file of a dropped URI list; false when the drop is refused.
+bool open_dropped(GtkSelectionData* data) {
+    gchar** uris = gtk_selection_data_get_uris(data);
+    const guint count = uris != nullptr ? g_strv_length(uris) : 0;
+    std::string path;
+    std::string refusal;
+    bool taken = false;
+    if (count > 1) {
+        refusal = "Es kann nur ein Bericht auf einmal geoeffnet werden!";
+    } else if (count == 1 && local_file(uris[0], path, refusal)) {
+        taken = open_report(path);
+    }
+    g_strfreev(uris);
+    if (!refusal.empty()) {
+        show_message_later(refusal);
+    }
+    return taken;
+}
+
+// The drop itself: ask for the list of files, answered by "drag-data-received".
+gboolean on_drag_drop(GtkWidget* widget, GdkDragContext* context, gint, gint, guint time,
+                      gpointer) {
+    gtk_drag_get_data(widget, context, uri_list_target(), time);
+    return TRUE;
+}
+
+void on_drag_data_received(GtkWidget*, GdkDragContext* context, gint, gint, GtkSelectionData* data,
+                           guint, guint time, gpointer) {
+    // While a dialog runs (a question, the file chooser), a calculation or a save waits for
+    // it and reads the form and its numbers afterwards: they must not change under it.
+    const bool taken = gtk_grab_get_current() == nullptr && open_dropped(data);
+    gtk_drag_finish(context, taken, FALSE, time);
+}
+
+bool offers_files(GdkDragContext* context) {
+    for (GList* target = context->targets; target != nullptr; target = target->next) {
+        if (GDK_POINTER_TO_ATOM(target->data) == uri_list_target()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every entry answers the motion of any drag over it, and takes a dragged file too (as its
+// name, or refused), so that a report dropped on a field never reached the window. Files go
+// on to the window: the entry declines their motion (FALSE before the entry's own handler),
+// and GTK offers the drag, and then its drop, to the entry's parents. Text still goes into the
+// entry.
+gboolean pass_files_on(GtkWidget* entry, GdkDragContext* context, gint, gint, guint, gpointer) {
+    if (offers_files(context)) {
+        g_signal_stop_emission_by_name(entry, "drag-motion");
+    }
+    return FALSE;
+}
+
+void pass_dropped_files_on(GtkWidget* widget, gpointer) {
+    if (GTK_IS_ENTRY(widget)) {
+        g_signal_connect(widget, "drag-motion", G_CALLBACK(pass_files_on), nullptr);
+    }
+    if (GTK_IS_CONTAINER(widget)) {
+        gtk_container_forall(GTK_CONTAINER(widget), pass_dropped_files_on, nullptr);
+    }
+}
+
+} // namespace
+
+std::string load_report(const std::string& path) {
+    const ReadOutcome file = read_regular_file(path, REPORT_SIZE_LIMIT);
+    if (file.status == ReadStatus::unreadable) {
+        return file_message(path, "kann nicht gelesen werden!");
+    }
+    std::optional<std::vector<std::string>> texts;
+    if (file.status == ReadStatus::ok && program->report_reader.read != nullptr) {
+        texts = program->report_reader.read(file.bytes);
+    }
+    if (!texts) {
+        return file_message(path, std::string("ist kein Bericht von ") + program_name() + "!");
+    }
+    program->report_reader.fill(*texts);
+    calculation_done = 0;
+    return "";
+}
+
+bool open_report(const std::string& path) {
+    const std::string refusal = load_report(path);
+    if (refusal.empty()) {
+        return true;
+    }
+    show_message_later(refusal);
+    return false;
+}
+
+void show_message_later(const std::string& text) {
+    waiting_messages.push_back(text);
+    if (waiting_source == 0) {
+        waiting_source = g_idle_add(show_waiting_messages, nullptr);
+        waiting_window = main_window;
+        waiting_window_handler =
+            g_signal_connect(main_window, "destroy", G_CALLBACK(forget_waiting_messages), nullptr);
+    }
+}
+
+void accept_report_drops() {
+    const GtkTargetEntry targets[] = {
+        {const_cast<gchar*>("text/uri-list"), 0, 0},
+    };
+    // Motion and highlight by GTK; the drop itself is ours, so that its success is the
+    // report's.
+    gtk_drag_dest_set(
+        main_window,
+        static_cast<GtkDestDefaults>(GTK_DEST_DEFAULT_MOTION | GTK_DEST_DEFAULT_HIGHLIGHT), targets,
+        G_N_ELEMENTS(targets), GDK_ACTION_COPY);
+    g_signal_connect(main_window, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
+    g_signal_connect(main_window, "drag-data-received", G_CALLBACK(on_drag_data_received), nullptr);
+    pass_dropped_files_on(main_window, nullptr);
+}
+
+} // namespace shell

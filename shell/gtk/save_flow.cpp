@@ -1,0 +1,162 @@
+// Saving files: the file chooser, the overwrite question, the refusal of names that are not
+// regular files and each failure of the safe writer in a dialog; shared by the reports
+// ("Speichern") and the pictures of plots ("Bild speichern...").
+#include "shell/gtk/calculator_shell.h"
+
+#include <vector>
+
+namespace shell {
+
+std::string results_path;
+std::FILE* results_file = nullptr;
+FileCalls results_file_calls;
+std::string start_folder = g_get_home_dir();
+
+namespace {
+
+const SavedFileTexts REPORT_TEXTS = {
+    .chooser_title = "Ergebnisse speichern",
+    .file_label = "Die Ergebnisdatei",
+    .overwrite_question =
+        "Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?",
+};
+
+const ChooserFilter REPORT_FILTERS[] = {{"*.txt", "*.txt"}};
+
+void report_save_failure(const std::string& path, const SavedFileTexts& texts, const char* what) {
+    gchar* shown = g_filename_display_name(path.c_str());
+    show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
+                 std::string(texts.file_label) + "\n" + shown + "\n" + what);
+    g_free(shown);
+}
+
+constexpr const char* NOT_REGULAR = "ist keine gewoehnliche Datei!";
+
+// results_file names the report's stream for one scope, however the scope ends: a writer that
+// throws leaves no name of a stream that is closed by then.
+class ResultsFileScope {
+  public:
+    explicit ResultsFileScope(std::FILE* stream) { results_file = stream; }
+    ~ResultsFileScope() { results_file = nullptr; }
+    ResultsFileScope(const ResultsFileScope&) = delete;
+    ResultsFileScope& operator=(const ResultsFileScope&) = delete;
+};
+
+} // namespace
+
+std::optional<ChosenName> choose_file_to_save(const char* title,
+                                              std::span<const ChooserFilter> filters) {
+    GtkWidget* chooser = gtk_file_chooser_dialog_new(
+        caption(title), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, GTK_STOCK_OK, GTK_RESPONSE_OK,
+        GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
+    // A folder that does not exist leaves the chooser in GTK's default folder.
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start_folder.c_str());
+    gtk_window_set_position(GTK_WINDOW(chooser), GTK_WIN_POS_CENTER);
+    std::vector<GtkFileFilter*> added; // owned by the chooser
+    for (const ChooserFilter& f : filters) {
+        GtkFileFilter* filter = gtk_file_filter_new();
+        gtk_file_filter_set_name(filter, f.name);
+        gtk_file_filter_add_pattern(filter, f.pattern);
+        gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), filter);
+        added.push_back(filter);
+    }
+    set_window_icon(chooser, program->chooser_icon_file);
+
+    dialog_response = gtk_dialog_run(GTK_DIALOG(chooser));
+    std::optional<ChosenName> chosen;
+    if (dialog_response == GTK_RESPONSE_OK) {
+        gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
+        if (name != nullptr) {
+            chosen = ChosenName{name, 0}; // taken whole, whatever its length
+            g_free(name);
+            GtkFileFilter* active = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(chooser));
+            for (size_t i = 0; i < added.size(); ++i) {
+                if (added[i] == active) {
+                    chosen->filter = i;
+                }
+            }
+        }
+    }
+    gtk_widget_destroy(chooser);
+    return chosen;
+}
+
+int confirm_overwrite(const std::string& path, const SavedFileTexts& texts) {
+    // Only looked at, never opened: opening a named pipe would block the window for good.
+    switch (file_kind(path)) {
+    case FileKind::missing:
+        return 0;
+    case FileKind::other:
+        // Refused before any question: a folder, a pipe or a device cannot be replaced.
+        report_save_failure(path, texts, NOT_REGULAR);
+        return -1;
+    case FileKind::regular:
+        break;
+    }
+    dialog_response = show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO, texts.overwrite_question);
+    return dialog_response == GTK_RESPONSE_YES ? 0 : -1;
+}
+
+int check_written(const WriteResult& written, const std::string& path,
+                  const SavedFileTexts& texts) {
+    switch (written.failed) {
+    case FileStep::none:
+        return 0;
+    case FileStep::refuse:
+        report_save_failure(path, texts, NOT_REGULAR);
+        break;
+    case FileStep::create:
+        report_save_failure(path, texts, "konnte nicht zum Schreiben geoeffnet werden!");
+        break;
+    case FileStep::write:
+    case FileStep::flush:
+    case FileStep::sync:
+    case FileStep::close:
+    case FileStep::rename:
+        report_save_failure(path, texts, "konnte nicht vollstaendig geschrieben werden!");
+        break;
+    }
+    return -1;
+}
+
+int choose_results_file() {
+    std::optional<ChosenName> chosen =
+        choose_file_to_save(REPORT_TEXTS.chooser_title, REPORT_FILTERS);
+    if (!chosen) {
+        return -1;
+    }
+    results_path = std::move(chosen->path);
+    return 0;
+}
+
+int confirm_overwrite() { return confirm_overwrite(results_path, REPORT_TEXTS); }
+
+int write_results_file(void (*write_report)(std::FILE* file)) {
+    const WriteResult written = write_file_safely(
+        results_path,
+        [write_report](std::FILE* file) {
+            const ResultsFileScope scope(file);
+            write_report(file);
+        },
+        results_file_calls);
+    return check_written(written, results_path, REPORT_TEXTS);
+}
+
+int save_results(void (*write_report)(std::FILE* file)) {
+    if (calculation_done == 0) {
+        show_not_computed();
+        return 0;
+    }
+    check_result = choose_results_file();
+    if (check_result == -1) {
+        return 0;
+    }
+    check_result = confirm_overwrite();
+    if (check_result == -1) {
+        return 0;
+    }
+    write_results_file(write_report);
+    return 0;
+}
+
+} // namespace shell
