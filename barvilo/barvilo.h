@@ -17,9 +17,9 @@ extern const shell::ProgramSettings settings;
 
 // Child widgets: inputs F, L1, A, I, E, Re, S; results in display order with their labels
 // (result_label[7] is the verdict label, which has no entry); the four case buttons.
-extern GtkWidget* input_entry[INPUT_COUNT];
-extern GtkWidget* result_entry[RESULT_COUNT];
-extern GtkWidget* result_label[RESULT_COUNT + 1];
+extern GtkWidget* input_entry[core::INPUT_COUNT];
+extern GtkWidget* result_entry[core::RESULT_COUNT];
+extern GtkWidget* result_label[core::RESULT_COUNT + 1];
 extern GtkWidget*& verdict_label;
 extern GtkWidget* case_buttons[4];
 extern GSList* case_group;
@@ -31,15 +31,15 @@ extern GtkWidget *main_vbox, *input_box, *geometry_row, *case_row, *action_box, 
 extern int buckling_case;
 
 // Numbers of the latest calculation. input_text holds copies of the texts read.
-extern std::string input_text[INPUT_COUNT];
-extern double input_value[INPUT_COUNT];
+extern std::string input_text[core::INPUT_COUNT];
+extern double input_value[core::INPUT_COUNT];
 // The member and its results, each value also under its own name.
-extern Member member;
+extern core::Member member;
 extern double &force, &length_l1, &area, &area_moment, &modulus, &yield_strength, &safety;
-extern BucklingResults results;
+extern core::BucklingResults results;
 extern double &free_length, &gyration_radius, &slenderness, &limit_slenderness, &compressive_stress,
     &allowed_stress, &allowed_force;
-extern double result_value[RESULT_COUNT];
+extern double result_value[core::RESULT_COUNT];
 extern std::string output_text;
 // The verdict of the latest completed calculation (VERDICT_UNKNOWN before the first one); the
 // verdict label shows it and the report prints it.

@@ -5,10 +5,10 @@
 
 namespace barvilo {
 
-GtkWidget* input_entry[INPUT_COUNT];
-GtkWidget* result_entry[RESULT_COUNT];
-GtkWidget* result_label[RESULT_COUNT + 1];
-GtkWidget*& verdict_label = result_label[RESULT_COUNT];
+GtkWidget* input_entry[core::INPUT_COUNT];
+GtkWidget* result_entry[core::RESULT_COUNT];
+GtkWidget* result_label[core::RESULT_COUNT + 1];
+GtkWidget*& verdict_label = result_label[core::RESULT_COUNT];
 GtkWidget* case_buttons[4];
 GSList* case_group;
 GtkWidget *main_vbox, *input_box, *geometry_row, *case_row, *action_box, *result_box;
@@ -18,7 +18,7 @@ namespace {
 // The inputs in the order in which they are read: F, L1, A, I, E, Re, S; F, L1, A down the
 // left, I, E, Re down the right, S alone in the last row. The example member is a round steel
 // bar of 10 mm diameter, 229 mm long.
-const shell::Field INPUT_FIELDS[INPUT_COUNT] = {
+const shell::Field INPUT_FIELDS[core::INPUT_COUNT] = {
     {"Kraft F / N", "3500", 1, 0},
     {"Knicklaenge L1 / mm", "229", 1, 1},
     {"Flaeche A / mm^2", "78.54", 1, 2},
@@ -30,7 +30,7 @@ const shell::Field INPUT_FIELDS[INPUT_COUNT] = {
 
 // The results in display order, empty until the first calculation: 0-3 down the left, 4-6
 // down the right; the verdict stands under them.
-const shell::Field RESULT_FIELDS[RESULT_COUNT] = {
+const shell::Field RESULT_FIELDS[core::RESULT_COUNT] = {
     {"freie Knicklaenge / mm", "", 1, 0},   {"Traegheitsradius / mm", "", 1, 1},
     {"Schlankheitsgrad / 1", "", 1, 2},     {"Grenzschlankheitsgrad / 1", "", 1, 3},
     {"Druckspannung / (N/mm^2)", "", 3, 0}, {"zul. Druckspannung / (N/mm^2)", "", 3, 1},
@@ -103,9 +103,9 @@ int build_results_frame() {
     GtkWidget* frame = gtk_frame_new(shell::caption("Ergebnisse"));
     GtkWidget* table = shell::new_field_table(4, 4);
     shell::attach_fields(table, RESULT_FIELDS, result_entry, false,
-                         std::span(result_label).first<RESULT_COUNT>());
+                         std::span(result_label).first<core::RESULT_COUNT>());
     // The verdict over both columns of the right pair, under the results.
-    verdict_label = gtk_label_new(VERDICT_UNKNOWN);
+    verdict_label = gtk_label_new(core::VERDICT_UNKNOWN);
     attach(table, verdict_label, 2, 3, 2);
     shell::pack(result_box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
@@ -120,10 +120,10 @@ void reset_entries() {
 
 void fill_from_report(std::span<const std::string> texts) {
     reset_to_start();
-    for (int i = 0; i < INPUT_COUNT; ++i) {
+    for (int i = 0; i < core::INPUT_COUNT; ++i) {
         gtk_entry_set_text(GTK_ENTRY(input_entry[i]), texts[i].c_str());
     }
-    const int number = number_text::to_int(texts[INPUT_COUNT].c_str());
+    const int number = shell::pure::number_text::to_int(texts[core::INPUT_COUNT].c_str());
     if (number >= 1 && number <= 4) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(case_buttons[number - 1]), TRUE);
     }

@@ -8,9 +8,9 @@
 namespace barvilo {
 
 int buckling_case;
-std::string input_text[INPUT_COUNT];
-double input_value[INPUT_COUNT];
-Member member;
+std::string input_text[core::INPUT_COUNT];
+double input_value[core::INPUT_COUNT];
+core::Member member;
 double& force = member.force;
 double& length_l1 = member.length_l1;
 double& area = member.area;
@@ -18,7 +18,7 @@ double& area_moment = member.area_moment;
 double& modulus = member.modulus;
 double& yield_strength = member.yield_strength;
 double& safety = member.safety;
-BucklingResults results;
+core::BucklingResults results;
 double& free_length = results.free_length;
 double& gyration_radius = results.gyration_radius;
 double& slenderness = results.slenderness;
@@ -26,15 +26,15 @@ double& limit_slenderness = results.limit_slenderness;
 double& compressive_stress = results.compressive_stress;
 double& allowed_stress = results.allowed_stress;
 double& allowed_force = results.allowed_force;
-double result_value[RESULT_COUNT];
+double result_value[core::RESULT_COUNT];
 std::string output_text;
-const char* verdict = VERDICT_UNKNOWN;
+const char* verdict = core::VERDICT_UNKNOWN;
 
 namespace {
 
 // The report of the latest calculation: the stored numbers, not the entries' texts.
 void write_current_report(std::FILE* file) {
-    write_report(file, input_value, buckling_case, result_value, verdict);
+    core::write_report(file, input_value, buckling_case, result_value, verdict);
 }
 
 void show_verdict() { gtk_label_set_text(GTK_LABEL(verdict_label), verdict); }
@@ -50,7 +50,7 @@ void reset_to_start() {
     member = {};
     results = {};
     output_text.clear();
-    verdict = VERDICT_UNKNOWN;
+    verdict = core::VERDICT_UNKNOWN;
     show_verdict();
     shell::calculation_done = 0;
 }
@@ -61,7 +61,7 @@ int on_case_toggled(GtkWidget*, gpointer) {
     shell::calculation_done = 0;
     for (int index = 0; index < 4; ++index) {
         if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(case_buttons[index]))) {
-            buckling_case = BUCKLING_CASE_1 + index;
+            buckling_case = core::BUCKLING_CASE_1 + index;
         }
     }
     return 0;
@@ -77,14 +77,14 @@ int on_calculate(GtkWidget*, gpointer) {
     if (!shell::read_real_fields(input_entry, input_text, input_value)) {
         return -1;
     }
-    member = member_from_inputs(input_value);
-    results = check_buckling(member, buckling_case);
+    member = core::member_from_inputs(input_value);
+    results = core::check_buckling(member, buckling_case);
     std::ranges::copy(results.in_display_order(), result_value);
 
-    verdict = verdict_text(limit_slenderness, slenderness);
+    verdict = core::verdict_text(limit_slenderness, slenderness);
     show_verdict();
-    for (int k = 0; k < RESULT_COUNT; ++k) {
-        output_text = result_text(result_value[k]);
+    for (int k = 0; k < core::RESULT_COUNT; ++k) {
+        output_text = core::result_text(result_value[k]);
         gtk_entry_set_text(GTK_ENTRY(result_entry[k]), output_text.c_str());
     }
     return 0;

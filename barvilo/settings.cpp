@@ -39,7 +39,7 @@ const shell::ProgramSettings settings = {
     .reset_to_start = reset_to_start,
     .program_name = "barvilo",
     .summary = "Knicknachweis eines Druckstabs fuer die vier Euler-Faelle (Euler oder Tetmajer)",
-    .report_reader = {.read = read_report, .fill = fill_from_report},
+    .report_reader = {.read = core::read_report, .fill = fill_from_report},
 };
 
 } // namespace barvilo

@@ -27,9 +27,9 @@ const Chain16 chain;
 // The whole analysis as "Rechnen" runs it: work set, matrices, imtql2, frequencies.
 void analysis(benchmark::State& state) {
     for (auto _ : state) {
-        const auto made = wolpex::WorkSet::make(16);
-        wolpex::WorkSet& work = *made;
-        wolpex::analyse(work, chain.inertia, chain.stiffness);
+        const auto made = wolpex::core::WorkSet::make(16);
+        wolpex::core::WorkSet& work = *made;
+        wolpex::core::analyse(work, chain.inertia, chain.stiffness);
         benchmark::DoNotOptimize(work.freq_work.data());
     }
 }
@@ -40,9 +40,9 @@ struct Tridiagonal {
 };
 
 Tridiagonal prepared() {
-    const auto made = wolpex::WorkSet::make(16);
-    wolpex::WorkSet& work = *made;
-    wolpex::build_matrices(work, chain.inertia, chain.stiffness);
+    const auto made = wolpex::core::WorkSet::make(16);
+    wolpex::core::WorkSet& work = *made;
+    wolpex::core::build_matrices(work, chain.inertia, chain.stiffness);
     return {work.eigenvalues, work.offdiag, work.eigenvectors};
 }
 
@@ -51,7 +51,7 @@ void imtql2_eigenvectors(benchmark::State& state) {
     const Tridiagonal start = prepared();
     for (auto _ : state) {
         Tridiagonal t = start;
-        benchmark::DoNotOptimize(wolpex::imtql2(16, t.d.data(), t.e.data(), t.z.data()));
+        benchmark::DoNotOptimize(wolpex::core::imtql2(16, t.d.data(), t.e.data(), t.z.data()));
     }
 }
 BENCHMARK(imtql2_eigenvectors);
@@ -81,7 +81,7 @@ BENCHMARK_CAPTURE(dstev, eigenvalues_only, "N");
 // the largest eigenvalue (the small ones carry absolute rounding errors of that size).
 void report_difference() {
     Tridiagonal ours = prepared();
-    wolpex::imtql2(16, ours.d.data(), ours.e.data(), ours.z.data());
+    wolpex::core::imtql2(16, ours.d.data(), ours.e.data(), ours.z.data());
     const Tridiagonal start = prepared();
     const int n = 16;
     std::vector<double> d(start.d.begin() + 1, start.d.end()), e(n - 1), z(1), work(1);

@@ -18,9 +18,9 @@ const double STIFFNESS[17] = {0,     20000, 90000, 450000, 450000, 450000, 50000
 
 void analysis(benchmark::State& state) {
     for (auto _ : state) {
-        const auto made = wolpex::WorkSet::make(16);
-        wolpex::WorkSet& work = *made;
-        wolpex::analyse(work, INERTIA, STIFFNESS);
+        const auto made = wolpex::core::WorkSet::make(16);
+        wolpex::core::WorkSet& work = *made;
+        wolpex::core::analyse(work, INERTIA, STIFFNESS);
         benchmark::DoNotOptimize(work.freq_work.data());
     }
 }
@@ -28,12 +28,13 @@ BENCHMARK(analysis);
 
 // The lines and texts of mode 16 on the program's plot of 1200 x 300 pixels.
 void mode_plot_16(benchmark::State& state) {
-    const auto made = wolpex::WorkSet::make(16);
-    wolpex::WorkSet& work = *made;
-    wolpex::analyse(work, INERTIA, STIFFNESS);
-    const wolpex::PlotSize size{1200, 300, 2};
+    const auto made = wolpex::core::WorkSet::make(16);
+    wolpex::core::WorkSet& work = *made;
+    wolpex::core::analyse(work, INERTIA, STIFFNESS);
+    const wolpex::core::PlotSize size{1200, 300, 2};
     for (auto _ : state) {
-        const wolpex::ModePlot plot = wolpex::mode_plot(work, 16, work.freq_work[16], size);
+        const wolpex::core::ModePlot plot =
+            wolpex::core::mode_plot(work, 16, work.freq_work[16], size);
         benchmark::DoNotOptimize(plot.drawing.items.data());
     }
 }
@@ -41,9 +42,9 @@ BENCHMARK(mode_plot_16);
 
 // The report of 62 lines into a stream in memory, rewound for every copy.
 void report(benchmark::State& state) {
-    const auto made = wolpex::WorkSet::make(16);
-    wolpex::WorkSet& work = *made;
-    wolpex::analyse(work, INERTIA, STIFFNESS);
+    const auto made = wolpex::core::WorkSet::make(16);
+    wolpex::core::WorkSet& work = *made;
+    wolpex::core::analyse(work, INERTIA, STIFFNESS);
     double freq_hz[17] = {};
     for (int i = 1; i <= 16; ++i) {
         freq_hz[i] = work.freq_work[i];
@@ -52,7 +53,7 @@ void report(benchmark::State& state) {
     std::FILE* file = fmemopen(buffer, sizeof buffer, "w");
     for (auto _ : state) {
         std::rewind(file);
-        wolpex::write_report(file, INERTIA, STIFFNESS, 16, freq_hz);
+        wolpex::core::write_report(file, INERTIA, STIFFNESS, 16, freq_hz);
         std::fflush(file);
     }
     state.counters["bytes"] = static_cast<double>(std::ftell(file));

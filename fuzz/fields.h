@@ -30,7 +30,8 @@ inline std::vector<std::string> split_fields(const uint8_t* data, size_t size, s
 inline bool read_fields(const std::vector<std::string>& fields, size_t first, size_t count,
                         double* values) {
     for (size_t i = 0; i < count; ++i) {
-        const std::optional<double> value = number_text::read_real(fields[first + i].c_str());
+        const std::optional<double> value =
+            shell::pure::number_text::read_real(fields[first + i].c_str());
         if (!value) {
             return false;
         }
@@ -56,7 +57,7 @@ template <typename Writer> std::string report_text(Writer write) {
 inline std::vector<double> values_of(const std::vector<std::string>& texts, size_t count) {
     std::vector<double> values;
     for (size_t i = 0; i < count; ++i) {
-        const std::optional<double> value = number_text::read_real(texts[i].c_str());
+        const std::optional<double> value = shell::pure::number_text::read_real(texts[i].c_str());
         if (!value) {
             __builtin_trap();
         }

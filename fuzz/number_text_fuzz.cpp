@@ -4,6 +4,8 @@
 
 #include "shell/pure/number_text.h"
 
+namespace number_text = shell::pure::number_text;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const char* c = text.c_str(); // ends at the first zero byte, as an entry text does

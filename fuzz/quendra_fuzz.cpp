@@ -7,21 +7,23 @@
 #include "quendra/core/disc_spring.h"
 #include "quendra/core/report.h"
 
+namespace plot = shell::pure::plot;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> fields = fuzz::split_fields(data, size, 9);
     double input[7] = {};
     if (!fuzz::read_fields(fields, 0, 7, input)) {
         return 0;
     }
-    const quendra::Spring spring = quendra::spring_from_inputs(input);
-    const quendra::SpringCalculation c = quendra::calculate_spring(spring);
+    const quendra::core::Spring spring = quendra::core::spring_from_inputs(input);
+    const quendra::core::SpringCalculation c = quendra::core::calculate_spring(spring);
     for (double value : c.result_value) {
-        quendra::result_text(value);
+        quendra::core::result_text(value);
     }
     double range[2] = {};
     if (fuzz::read_fields(fields, 7, 2, range) && range[0] < range[1]) {
-        const plot::Drawing drawing = quendra::characteristic_curve(
-            quendra::curve_spring(spring, c), range[0], range[1], {800, 300, 2});
+        const plot::Drawing drawing = quendra::core::characteristic_curve(
+            quendra::core::curve_spring(spring, c), range[0], range[1], {800, 300, 2});
         // Every line handed to GDK lies within the X protocol's coordinate range.
         for (const plot::Line& l : drawing.lines()) {
             for (int v : {l.x1, l.y1, l.x2, l.y2}) {
@@ -31,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
     }
-    fuzz::report_size([&](std::FILE* f) { quendra::write_report(f, input, c.result_value); });
+    fuzz::report_size([&](std::FILE* f) { quendra::core::write_report(f, input, c.result_value); });
     return 0;
 }

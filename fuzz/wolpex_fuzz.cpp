@@ -16,20 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         !fuzz::read_fields(fields, 16, 16, stiffness + 1)) {
         return 0;
     }
-    const int mass_count = wolpex::truncate_count(stiffness[16]);
+    const int mass_count = wolpex::core::truncate_count(stiffness[16]);
     double freq_hz[17] = {};
-    const std::unique_ptr<wolpex::WorkSet> work = wolpex::WorkSet::make(mass_count);
-    if (work != nullptr &&
-        wolpex::analyse(*work, inertia, stiffness).outcome == wolpex::Outcome::completed) {
+    const std::unique_ptr<wolpex::core::WorkSet> work = wolpex::core::WorkSet::make(mass_count);
+    if (work != nullptr && wolpex::core::analyse(*work, inertia, stiffness).outcome ==
+                               wolpex::core::Outcome::completed) {
         for (int i = 1; i <= mass_count; ++i) {
             freq_hz[i] = work->freq_work[i];
         }
         // Every mode, and the modes just outside the chain, which draw nothing.
         for (int mode = 0; mode <= mass_count + 1; ++mode) {
-            wolpex::mode_plot(*work, mode, freq_hz[mode <= 16 ? mode : 0], {});
+            wolpex::core::mode_plot(*work, mode, freq_hz[mode <= 16 ? mode : 0], {});
         }
     }
-    fuzz::report_size(
-        [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, mass_count, freq_hz); });
+    fuzz::report_size([&](std::FILE* f) {
+        wolpex::core::write_report(f, inertia, stiffness, mass_count, freq_hz);
+    });
     return 0;
 }

@@ -4,8 +4,8 @@
 
 namespace quendra {
 
-GtkWidget* input_entry[INPUT_COUNT];
-GtkWidget* result_entry[RESULT_COUNT];
+GtkWidget* input_entry[core::INPUT_COUNT];
+GtkWidget* result_entry[core::RESULT_COUNT];
 GtkWidget* range_entry[2];
 GtkWidget* curve_area;
 GtkWidget *main_vbox, *input_box, *action_box, *result_box, *plot_box, *plot_vbox, *range_hbox;
@@ -17,7 +17,7 @@ const int plot_margin = 2;
 namespace {
 
 // The example spring, in index order of input_entry.
-const shell::Field INPUT_FIELDS[INPUT_COUNT] = {
+const shell::Field INPUT_FIELDS[core::INPUT_COUNT] = {
     {"Aussendurchmesser De / mm", "100", 1, 0},
     {"E-Modul E / (N/mm^2)", "206000", 3, 0},
     {"Innendurchmesser Di / mm", "50", 1, 1},
@@ -28,7 +28,7 @@ const shell::Field INPUT_FIELDS[INPUT_COUNT] = {
 };
 
 // In index order of result_entry; "--" until the first calculation.
-const shell::Field RESULT_FIELDS[RESULT_COUNT] = {
+const shell::Field RESULT_FIELDS[core::RESULT_COUNT] = {
     {"Federkraft F / N", "--", 1, 0},       {"Spannung 1 / (N/mm^2)", "--", 3, 0},
     {"Arbeit W / mJ", "--", 1, 1},          {"Spannung 2 / (N/mm^2)", "--", 3, 1},
     {"Spannung OM / (N/mm^2)", "--", 1, 2}, {"Spannung 3 / (N/mm^2)", "--", 3, 2},
@@ -91,7 +91,7 @@ void fill_from_report(std::span<const std::string> texts) {
     for (int i = 0; i < 2; ++i) {
         gtk_entry_set_text(GTK_ENTRY(range_entry[i]), range[i].c_str());
     }
-    for (int i = 0; i < INPUT_COUNT; ++i) {
+    for (int i = 0; i < core::INPUT_COUNT; ++i) {
         gtk_entry_set_text(GTK_ENTRY(input_entry[i]), texts[i].c_str());
     }
 }

@@ -7,9 +7,9 @@
 
 namespace quendra {
 
-std::string input_text[INPUT_COUNT];
-double input_value[INPUT_COUNT];
-Spring working_spring;
+std::string input_text[core::INPUT_COUNT];
+double input_value[core::INPUT_COUNT];
+core::Spring working_spring;
 double& outer_diameter = working_spring.outer_diameter;
 double& youngs_modulus = working_spring.youngs_modulus;
 double& inner_diameter = working_spring.inner_diameter;
@@ -17,13 +17,13 @@ double& poisson_ratio = working_spring.poisson_ratio;
 double& thickness = working_spring.thickness;
 double& cone_height = working_spring.cone_height;
 double& deflection = working_spring.deflection;
-SpringCalculation calculation;
+core::SpringCalculation calculation;
 double& modulus_factor = calculation.modulus_factor;
 double& diameter_ratio = calculation.diameter_ratio;
 double& k1 = calculation.k1;
 double& k2 = calculation.k2;
 double& k3 = calculation.k3;
-std::array<double, RESULT_COUNT>& result_value = calculation.result_value;
+std::array<double, core::RESULT_COUNT>& result_value = calculation.result_value;
 std::string output_text;
 
 std::string range_text[2];
@@ -31,7 +31,7 @@ double range_value[2];
 
 namespace {
 
-void write_current_report(std::FILE* file) { write_report(file, input_value, result_value); }
+void write_current_report(std::FILE* file) { core::write_report(file, input_value, result_value); }
 
 } // namespace
 
@@ -60,11 +60,11 @@ int on_calculate(GtkWidget*, gpointer) {
                                  shell::INPUT_ERROR_NOT_A_NUMBER)) {
         return -1;
     }
-    working_spring = spring_from_inputs(input_value);
-    calculation = calculate_spring(working_spring);
-    for (int i = 0; i < RESULT_COUNT; ++i) {
+    working_spring = core::spring_from_inputs(input_value);
+    calculation = core::calculate_spring(working_spring);
+    for (int i = 0; i < core::RESULT_COUNT; ++i) {
         // Shown in full: a result of any magnitude has room in the string.
-        output_text = result_text(result_value[i]);
+        output_text = core::result_text(result_value[i]);
         gtk_entry_set_text(GTK_ENTRY(result_entry[i]), output_text.c_str());
     }
     return 0;
@@ -86,10 +86,10 @@ int on_draw(GtkWidget*, gpointer) {
         shell::show_input_error(shell::INPUT_ERROR_RANGE_ORDER);
         return -1;
     }
-    const PlotGeometry geometry{plot_width, plot_height, plot_margin};
+    const core::PlotGeometry geometry{plot_width, plot_height, plot_margin};
     shell::draw_plot(curve_area,
-                     characteristic_curve(curve_spring(working_spring, calculation), range_value[0],
-                                          range_value[1], geometry),
+                     core::characteristic_curve(core::curve_spring(working_spring, calculation),
+                                                range_value[0], range_value[1], geometry),
                      "Sans 10");
     return 0;
 }

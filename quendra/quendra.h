@@ -17,8 +17,8 @@ extern const shell::ProgramSettings settings;
 
 // Child widgets: inputs De, E, Di, nu, t, h0, s; results F, stress 1, W, stress 2,
 // stress OM, stress 3; the deflection range s1, s2; the drawing area of the characteristic.
-extern GtkWidget* input_entry[INPUT_COUNT];
-extern GtkWidget* result_entry[RESULT_COUNT];
+extern GtkWidget* input_entry[core::INPUT_COUNT];
+extern GtkWidget* result_entry[core::RESULT_COUNT];
 extern GtkWidget* range_entry[2];
 extern GtkWidget* curve_area;
 
@@ -33,15 +33,15 @@ extern const int plot_margin;
 
 // Numbers of the latest calculation. input_text holds copies of the texts read; input_value
 // is written field by field, the working values only when all seven fields have passed.
-extern std::string input_text[INPUT_COUNT];
-extern double input_value[INPUT_COUNT];
+extern std::string input_text[core::INPUT_COUNT];
+extern double input_value[core::INPUT_COUNT];
 // The spring and what its calculation left, each value also under its own name.
-extern Spring working_spring;
+extern core::Spring working_spring;
 extern double &outer_diameter, &youngs_modulus, &inner_diameter, &poisson_ratio, &thickness,
     &cone_height, &deflection;
-extern SpringCalculation calculation;
+extern core::SpringCalculation calculation;
 extern double &modulus_factor, &diameter_ratio, &k1, &k2, &k3;
-extern std::array<double, RESULT_COUNT>& result_value;
+extern std::array<double, core::RESULT_COUNT>& result_value;
 extern std::string output_text;
 
 // The deflection range of the latest drawing.

@@ -38,7 +38,7 @@ const shell::ProgramSettings settings = {
     .reset_to_start = reset_to_start,
     .program_name = "quendra",
     .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
-    .report_reader = {.read = read_report, .fill = fill_from_report},
+    .report_reader = {.read = core::read_report, .fill = fill_from_report},
     .picture_area = &curve_area,
 };
 

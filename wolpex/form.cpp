@@ -6,6 +6,8 @@
 #include "shell/pure/number_text.h"
 #include "wolpex/wolpex.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace wolpex {
 
 GtkWidget* inertia_entry[17];

@@ -6,6 +6,8 @@
 #include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace wolpex {
 
 std::string inertia_text[17];
@@ -16,9 +18,9 @@ int mass_count;
 double freq_hz[17];
 int imtql2_error;
 std::string output_text;
-std::unique_ptr<WorkSet> work_set;
+std::unique_ptr<core::WorkSet> work_set;
 
-const PlotSize plot_size{1200, 300, 2};
+const core::PlotSize plot_size{1200, 300, 2};
 std::string mode_text;
 int selected_mode;
 double mode_norm;
@@ -32,7 +34,7 @@ int show_info(const std::string& text) {
 }
 
 void write_current_report(std::FILE* file) {
-    write_report(file, inertia, stiffness, mass_count, freq_hz);
+    core::write_report(file, inertia, stiffness, mass_count, freq_hz);
 }
 
 // The mode shape of mode_entry's mode. Only the button speaks: an expose with a bad mode text
@@ -66,7 +68,8 @@ int draw_mode(bool from_button) {
         return 0;
     }
     shell::clear_area(plot_area);
-    const ModePlot shape = mode_plot(*work_set, selected_mode, freq_hz[selected_mode], plot_size);
+    const core::ModePlot shape =
+        core::mode_plot(*work_set, selected_mode, freq_hz[selected_mode], plot_size);
     mode_norm = shape.mode_norm;
     grid_step = shape.grid_step;
     shell::draw_plot(plot_area, shape.drawing, "Arial 12");
@@ -108,19 +111,19 @@ int on_calculate(GtkWidget*, gpointer) {
                                  from_one(stiffness))) {
         return -1;
     }
-    mass_count = truncate_count(stiffness[16]);
-    std::unique_ptr<WorkSet> work = WorkSet::make(mass_count);
+    mass_count = core::truncate_count(stiffness[16]);
+    std::unique_ptr<core::WorkSet> work = core::WorkSet::make(mass_count);
     if (work == nullptr) {
         show_info("Falscher Wert bei Anzahl Drehmassen!\nMin.: 1, Max.: 16");
         return 0;
     }
 
-    const AnalysisResult result = analyse(*work, inertia, stiffness);
-    if (result.outcome == Outcome::invalid_input) {
+    const core::AnalysisResult result = core::analyse(*work, inertia, stiffness);
+    if (result.outcome == core::Outcome::invalid_input) {
         show_info(result.message);
         return 0;
     }
-    if (result.outcome == Outcome::not_converged) {
+    if (result.outcome == core::Outcome::not_converged) {
         imtql2_error = 1;
         show_info("IMTQL2 konvergierte nicht!\nStop!");
         return 0;

@@ -40,7 +40,7 @@ const shell::ProgramSettings settings = {
     .program_name = "wolpex",
     .summary =
         "Eigenfrequenzen und Eigenformen einer freien Torsionskette mit bis zu 16 Drehmassen",
-    .report_reader = {.read = read_report, .fill = fill_from_report},
+    .report_reader = {.read = core::read_report, .fill = fill_from_report},
     .picture_area = &plot_area,
 };
 

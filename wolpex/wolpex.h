@@ -45,10 +45,10 @@ extern std::string output_text;
 
 // The work set of the last completed analysis (null before the first one): the plot draws
 // its modes, with the count it was made for.
-extern std::unique_ptr<WorkSet> work_set;
+extern std::unique_ptr<core::WorkSet> work_set;
 
 // The plot.
-extern const PlotSize plot_size;
+extern const core::PlotSize plot_size;
 extern std::string mode_text;
 extern int selected_mode;
 extern double mode_norm;

@@ -7,7 +7,7 @@
 
 #include "shell/pure/number_text.h"
 
-namespace barvilo {
+namespace barvilo::core {
 
 std::array<double, RESULT_COUNT> BucklingResults::in_display_order() const {
     return {free_length,        gyration_radius, slenderness,  limit_slenderness,
@@ -66,6 +66,6 @@ const char* verdict_text(double limit_slenderness, double slenderness) {
     return VERDICT_EULER;
 }
 
-std::string result_text(double value) { return number_text::format("%7.5lf", value); }
+std::string result_text(double value) { return shell::pure::number_text::format("%7.5lf", value); }
 
-} // namespace barvilo
+} // namespace barvilo::core

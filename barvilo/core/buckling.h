@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-namespace barvilo {
+namespace barvilo::core {
 
 // The codes of the four buckling cases, as the case buttons store them.
 inline constexpr int BUCKLING_CASE_1 = 880; // fixed / free
@@ -69,4 +69,4 @@ const char* verdict_text(double limit_slenderness, double slenderness);
 // A result as the result entries show it ("%7.5lf"), of any length.
 std::string result_text(double value);
 
-} // namespace barvilo
+} // namespace barvilo::core

@@ -9,7 +9,9 @@
 #include "shell/pure/number_text.h"
 #include "shell/pure/report_layout.h"
 
-namespace barvilo {
+namespace report_layout = shell::pure::report_layout;
+
+namespace barvilo::core {
 
 namespace {
 
@@ -65,7 +67,7 @@ bool read_case(std::string_view& rest, std::string& number) {
 void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
                   int buckling_case, std::span<const double, RESULT_COUNT> result_value,
                   const char* verdict) {
-    using number_text::print;
+    using shell::pure::number_text::print;
     report_layout::write(file, INPUT_LINES, NUMBERS, input_value, result_value);
     // A code that is no case writes no case line.
     if (buckling_case >= BUCKLING_CASE_1 && buckling_case <= BUCKLING_CASE_4) {
@@ -92,4 +94,4 @@ std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
     return texts;
 }
 
-} // namespace barvilo
+} // namespace barvilo::core

@@ -11,7 +11,7 @@
 
 #include "barvilo/core/buckling.h"
 
-namespace barvilo {
+namespace barvilo::core {
 
 // Writes the report into an open stream: the seven inputs F, L1, A, I, E, Re, S, the case
 // whose code equals buckling_case (none for another code), the seven results in display
@@ -32,4 +32,4 @@ inline constexpr int REPORT_TEXT_COUNT = INPUT_COUNT + 1;
 // last line. Nothing for any other bytes.
 std::optional<std::vector<std::string>> read_report(std::string_view bytes);
 
-} // namespace barvilo
+} // namespace barvilo::core

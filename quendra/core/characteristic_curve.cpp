@@ -6,7 +6,9 @@
 
 #include "quendra/core/disc_spring.h"
 
-namespace quendra {
+namespace plot = shell::pure::plot;
+
+namespace quendra::core {
 
 namespace {
 
@@ -95,4 +97,4 @@ plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start, do
     return drawing;
 }
 
-} // namespace quendra
+} // namespace quendra::core

@@ -6,7 +6,7 @@
 #include "quendra/core/disc_spring.h"
 #include "shell/pure/plot_drawing.h"
 
-namespace quendra {
+namespace quendra::core {
 
 // The size of the drawing and the margin of the curve inside it, in pixels.
 struct PlotGeometry {
@@ -21,7 +21,7 @@ inline constexpr int CURVE_SEGMENTS = 30;
 // The deflection range fills the width between the margins, the sampled forces fill the
 // height, the largest force at the top. A curve that cannot be scaled (forces all equal or
 // not all finite, or a scale that is not finite) is left out: only the grid is drawn.
-plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start, double s_end,
-                                   const PlotGeometry& geometry);
+shell::pure::plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start,
+                                                double s_end, const PlotGeometry& geometry);
 
-} // namespace quendra
+} // namespace quendra::core

@@ -6,7 +6,7 @@
 
 #include "shell/pure/number_text.h"
 
-namespace quendra {
+namespace quendra::core {
 
 Spring spring_from_inputs(std::span<const double, INPUT_COUNT> input_value) {
     return {input_value[INPUT_OUTER_DIAMETER], input_value[INPUT_YOUNGS_MODULUS],
@@ -70,6 +70,6 @@ SpringCalculation calculate_spring(const Spring& spring) {
     return c;
 }
 
-std::string result_text(double value) { return number_text::format("%10.6lf", value); }
+std::string result_text(double value) { return shell::pure::number_text::format("%10.6lf", value); }
 
-} // namespace quendra
+} // namespace quendra::core

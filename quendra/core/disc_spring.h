@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace quendra {
+namespace quendra::core {
 
 // The circle constant of every formula of the program, stored with six digits. The printed
 // results depend on it in their last digits, so it is not the full-precision value.
@@ -77,4 +77,4 @@ SpringCalculation calculate_spring(const Spring& spring);
 // The text of a result entry: "%10.6lf" in full, whatever the magnitude.
 std::string result_text(double value);
 
-} // namespace quendra
+} // namespace quendra::core

@@ -5,7 +5,9 @@
 #include "quendra/core/disc_spring.h"
 #include "shell/pure/report_layout.h"
 
-namespace quendra {
+namespace report_layout = shell::pure::report_layout;
+
+namespace quendra::core {
 
 namespace {
 
@@ -49,4 +51,4 @@ std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
     return texts;
 }
 
-} // namespace quendra
+} // namespace quendra::core

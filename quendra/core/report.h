@@ -12,7 +12,7 @@
 
 #include "quendra/core/disc_spring.h"
 
-namespace quendra {
+namespace quendra::core {
 
 // Writes the report into an open stream. input_value is in the form's order (De, E, Di, nu,
 // t, h0, s), result_value in the results table's order (F, stress 1, W, stress 2, stress OM,
@@ -28,4 +28,4 @@ void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_va
 // the last line. Nothing for any other bytes.
 std::optional<std::vector<std::string>> read_report(std::string_view bytes);
 
-} // namespace quendra
+} // namespace quendra::core

@@ -10,7 +10,7 @@
 
 #include "shell/files/safe_file.h"
 
-namespace shell {
+namespace shell::files {
 
 namespace {
 
@@ -64,4 +64,4 @@ ReadOutcome read_regular_file(const std::string& path, size_t limit) {
     return outcome;
 }
 
-} // namespace shell
+} // namespace shell::files

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-namespace shell {
+namespace shell::files {
 
 enum class ReadStatus {
     ok,          // bytes holds the whole file
@@ -27,4 +27,4 @@ struct ReadOutcome {
 // cannot block. Reading stops one byte past the limit.
 ReadOutcome read_regular_file(const std::string& path, size_t limit);
 
-} // namespace shell
+} // namespace shell::files

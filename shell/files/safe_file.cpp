@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <climits>
 
-namespace shell {
+namespace shell::files {
 
 namespace {
 
@@ -303,4 +303,4 @@ WriteResult write_file_safely(const std::string& path, std::string_view bytes,
         calls);
 }
 
-} // namespace shell
+} // namespace shell::files

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace shell::files {
 
 // What a name refers to, found without opening it. Symbolic links are followed: a link to a
 // regular file is a regular file, a link that points nowhere is missing (writing it creates
@@ -87,4 +87,4 @@ WriteResult write_file_safely(const std::string& path, const StreamWriter& write
 WriteResult write_file_safely(const std::string& path, std::string_view bytes,
                               const FileCalls& calls = {});
 
-} // namespace shell
+} // namespace shell::files

@@ -1,6 +1,6 @@
 // The command line of the three programs: their options, GTK's own ones and the help GLib
 // writes from them.
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/command_line.h"
 
 #include <libintl.h>
 

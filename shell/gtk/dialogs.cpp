@@ -1,5 +1,6 @@
 // The number check, the message dialogs, the recompute question and the about box.
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/dialogs.h"
+#include "shell/gtk/window.h"
 
 #include <optional>
 
@@ -23,11 +24,11 @@ int show_message(GtkMessageType type, GtkButtonsType buttons, const std::string&
 }
 
 int validate_number_text(const char* text) {
-    const int position = number_text::first_bad_position(text);
+    const int position = pure::number_text::first_bad_position(text);
     if (position == 0) {
         return 0;
     }
-    show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, number_text::position_message(position));
+    show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, pure::number_text::position_message(position));
     return -1;
 }
 
@@ -57,7 +58,7 @@ int show_not_computed() {
 bool read_real_field(GtkWidget* entry, std::string& text, double& value, int error_code) {
     // A copy: the entry's own text changes with the next edit.
     text = gtk_entry_get_text(GTK_ENTRY(entry));
-    const std::optional<double> number = number_text::read_real(text.c_str());
+    const std::optional<double> number = pure::number_text::read_real(text.c_str());
     if (number) {
         check_result = 0;
         value = *number;

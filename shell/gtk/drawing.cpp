@@ -3,7 +3,7 @@
 // and draws that picture with the same GDK calls onto an off-screen pixmap. Where it is asked
 // to, it also follows what the toolkit wipes of the plot, and forgets a plot once nothing of
 // it is left on the screen.
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/drawing.h"
 
 namespace shell {
 
@@ -55,7 +55,7 @@ void plot_size(GtkWidget* area, int& width, int& height) {
     }
 }
 
-void remember_plot(GtkWidget* area, const plot::Drawing& drawing, const char* font) {
+void remember_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* font) {
     ShownPlot* shown = new ShownPlot{drawing, font, 0, 0};
     plot_size(area, shown->width, shown->height);
     g_object_set_data_full(G_OBJECT(area), SHOWN_PLOT_KEY, shown, delete_shown_plot);
@@ -109,16 +109,17 @@ void on_event_after(GtkWidget* area, GdkEvent* event, gpointer) {
 
 // Draws the lines with line_gc and the texts with a new graphics context of the target in the
 // font: the screen and the pictures go through here alike.
-void paint(GdkDrawable* target, GdkGC* line_gc, const plot::Drawing& drawing, const char* font) {
+void paint(GdkDrawable* target, GdkGC* line_gc, const pure::plot::Drawing& drawing,
+           const char* font) {
     GdkGC* text_gc = nullptr;
     PangoFontDescription* font_description = nullptr;
     PangoContext* context = nullptr;
-    for (const plot::Item& item : drawing.items) {
-        if (const plot::Line* line = std::get_if<plot::Line>(&item)) {
+    for (const pure::plot::Item& item : drawing.items) {
+        if (const pure::plot::Line* line = std::get_if<pure::plot::Line>(&item)) {
             gdk_draw_line(target, line_gc, line->x1, line->y1, line->x2, line->y2);
             continue;
         }
-        const plot::Text& text = std::get<plot::Text>(item);
+        const pure::plot::Text& text = std::get<pure::plot::Text>(item);
         if (text_gc == nullptr) {
             text_gc = gdk_gc_new(target);
             font_description = pango_font_description_from_string(font);
@@ -146,7 +147,7 @@ void clear_area(GtkWidget* area) {
     }
 }
 
-void draw_plot(GtkWidget* area, const plot::Drawing& drawing, const char* font) {
+void draw_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* font) {
     GdkWindow* window = area->window;
     if (window == nullptr) {
         return;

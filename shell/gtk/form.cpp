@@ -1,5 +1,6 @@
 // The conventions the three forms share: packing, field tables, labels that name entries.
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/form.h"
+#include "shell/gtk/window.h"
 
 namespace shell {
 

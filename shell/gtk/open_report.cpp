@@ -4,7 +4,9 @@
 #include <deque>
 
 #include "shell/files/bounded_read.h"
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/dialogs.h"
+#include "shell/gtk/open_report.h"
+#include "shell/gtk/window.h"
 
 namespace shell {
 
@@ -153,12 +155,12 @@ void pass_dropped_files_on(GtkWidget* widget, gpointer) {
 } // namespace
 
 std::string load_report(const std::string& path) {
-    const ReadOutcome file = read_regular_file(path, REPORT_SIZE_LIMIT);
-    if (file.status == ReadStatus::unreadable) {
+    const files::ReadOutcome file = files::read_regular_file(path, REPORT_SIZE_LIMIT);
+    if (file.status == files::ReadStatus::unreadable) {
         return file_message(path, "kann nicht gelesen werden!");
     }
     std::optional<std::vector<std::string>> texts;
-    if (file.status == ReadStatus::ok && program->report_reader.read != nullptr) {
+    if (file.status == files::ReadStatus::ok && program->report_reader.read != nullptr) {
         texts = program->report_reader.read(file.bytes);
     }
     if (!texts) {

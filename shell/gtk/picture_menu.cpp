@@ -2,7 +2,8 @@
 // speichern..." and "Bild kopieren", which save the plot as a PNG or SVG file through the
 // save flow, or put its picture on the clipboard. The programs only name their area; the
 // picture is made from the plot the shell remembers for it (shown_plot).
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/picture_menu.h"
+#include "shell/gtk/save_flow.h"
 
 #include "shell/pictures/plot_svg.h"
 
@@ -19,7 +20,7 @@ const SavedFileTexts PICTURE_TEXTS = {
         "Es ist schon eine Bilddatei vorhanden!\nSoll diese ueberschrieben werden?",
 };
 
-// In the order of PictureFormat. The patterns take the extension in any case, as the name
+// In the order of pure::PictureFormat. The patterns take the extension in any case, as the name
 // does when it picks the format.
 const ChooserFilter PICTURE_FILTERS[] = {
     {"PNG-Bild (*.png)", "*.[pP][nN][gG]"},
@@ -41,7 +42,7 @@ std::string png_bytes(GdkPixbuf* pixels) {
 }
 
 // The resolution the screen lays out texts at (from GTK's settings; below 0 when it sets
-// none, which plot_svg takes as the usual 96 dpi).
+// none, which pictures::plot_svg takes as the usual 96 dpi).
 double screen_text_dpi(GtkWidget* area) {
     return gdk_screen_get_resolution(gtk_widget_get_screen(area));
 }
@@ -121,9 +122,10 @@ void add_picture_menu(GtkWidget* area) {
     g_signal_connect(area, "focus-out-event", G_CALLBACK(on_focus_change), nullptr);
 }
 
-std::string plot_picture(GtkWidget* area, const ShownPlot& plot, PictureFormat format) {
-    if (format == PictureFormat::svg) {
-        return plot_svg(plot.drawing, plot.width, plot.height, plot.font, screen_text_dpi(area));
+std::string plot_picture(GtkWidget* area, const ShownPlot& plot, pure::PictureFormat format) {
+    if (format == pure::PictureFormat::svg) {
+        return pictures::plot_svg(plot.drawing, plot.width, plot.height, plot.font,
+                                  screen_text_dpi(area));
     }
     GdkPixbuf* pixels = plot_pixbuf(area, plot);
     if (pixels == nullptr) {
@@ -146,17 +148,17 @@ int save_picture(GtkWidget* area) {
     if (!chosen) {
         return -1;
     }
-    const PictureFile file =
-        picture_file(chosen->path, chosen->filter == 1 ? PictureFormat::svg : PictureFormat::png);
+    const pure::PictureFile file = pure::picture_file(
+        chosen->path, chosen->filter == 1 ? pure::PictureFormat::svg : pure::PictureFormat::png);
     if (confirm_overwrite(file.path, PICTURE_TEXTS) != 0) {
         return -1;
     }
     const std::string bytes = plot_picture(area, plot, file.format);
     if (bytes.empty()) {
         // Nothing to write: the file is left as it is, and the user learns it was not saved.
-        return check_written({.failed = FileStep::write}, file.path, PICTURE_TEXTS);
+        return check_written({.failed = files::FileStep::write}, file.path, PICTURE_TEXTS);
     }
-    return check_written(write_file_safely(file.path, bytes, results_file_calls), file.path,
+    return check_written(files::write_file_safely(file.path, bytes, results_file_calls), file.path,
                          PICTURE_TEXTS);
 }
 

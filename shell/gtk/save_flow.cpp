@@ -1,7 +1,9 @@
 // Saving files: the file chooser, the overwrite question, the refusal of names that are not
 // regular files and each failure of the safe writer in a dialog; shared by the reports
 // ("Speichern") and the pictures of plots ("Bild speichern...").
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/save_flow.h"
+#include "shell/gtk/dialogs.h"
+#include "shell/gtk/window.h"
 
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace shell {
 
 std::string results_path;
 std::FILE* results_file = nullptr;
-FileCalls results_file_calls;
+files::FileCalls results_file_calls;
 std::string start_folder = g_get_home_dir();
 
 namespace {
@@ -83,36 +85,36 @@ std::optional<ChosenName> choose_file_to_save(const char* title,
 
 int confirm_overwrite(const std::string& path, const SavedFileTexts& texts) {
     // Only looked at, never opened: opening a named pipe would block the window for good.
-    switch (file_kind(path)) {
-    case FileKind::missing:
+    switch (files::file_kind(path)) {
+    case files::FileKind::missing:
         return 0;
-    case FileKind::other:
+    case files::FileKind::other:
         // Refused before any question: a folder, a pipe or a device cannot be replaced.
         report_save_failure(path, texts, NOT_REGULAR);
         return -1;
-    case FileKind::regular:
+    case files::FileKind::regular:
         break;
     }
     dialog_response = show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO, texts.overwrite_question);
     return dialog_response == GTK_RESPONSE_YES ? 0 : -1;
 }
 
-int check_written(const WriteResult& written, const std::string& path,
+int check_written(const files::WriteResult& written, const std::string& path,
                   const SavedFileTexts& texts) {
     switch (written.failed) {
-    case FileStep::none:
+    case files::FileStep::none:
         return 0;
-    case FileStep::refuse:
+    case files::FileStep::refuse:
         report_save_failure(path, texts, NOT_REGULAR);
         break;
-    case FileStep::create:
+    case files::FileStep::create:
         report_save_failure(path, texts, "konnte nicht zum Schreiben geoeffnet werden!");
         break;
-    case FileStep::write:
-    case FileStep::flush:
-    case FileStep::sync:
-    case FileStep::close:
-    case FileStep::rename:
+    case files::FileStep::write:
+    case files::FileStep::flush:
+    case files::FileStep::sync:
+    case files::FileStep::close:
+    case files::FileStep::rename:
         report_save_failure(path, texts, "konnte nicht vollstaendig geschrieben werden!");
         break;
     }
@@ -132,7 +134,7 @@ int choose_results_file() {
 int confirm_overwrite() { return confirm_overwrite(results_path, REPORT_TEXTS); }
 
 int write_results_file(void (*write_report)(std::FILE* file)) {
-    const WriteResult written = write_file_safely(
+    const files::WriteResult written = files::write_file_safely(
         results_path,
         [write_report](std::FILE* file) {
             const ResultsFileScope scope(file);

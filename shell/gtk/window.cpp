@@ -1,5 +1,9 @@
 // Start-up, the main window, the action bar and the wiring of the signals.
-#include "shell/gtk/calculator_shell.h"
+#include "shell/gtk/window.h"
+#include "shell/gtk/command_line.h"
+#include "shell/gtk/dialogs.h"
+#include "shell/gtk/open_report.h"
+#include "shell/gtk/picture_menu.h"
 
 #include <clocale>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 #include <variant>
 
-namespace shell {
+namespace shell::pictures {
 
 namespace {
 
@@ -15,7 +15,7 @@ cairo_status_t append_bytes(void* closure, const unsigned char* bytes, unsigned 
     return CAIRO_STATUS_SUCCESS;
 }
 
-void draw_line(cairo_t* cr, const plot::Line& line) {
+void draw_line(cairo_t* cr, const pure::plot::Line& line) {
     if (line.x1 == line.x2 && line.y1 == line.y2) {
         // The screen lights the one pixel. A path of no length is drawn by some renderers and
         // not by others: a stroke across the pixel with flat ends covers just that pixel.
@@ -34,8 +34,8 @@ void draw_line(cairo_t* cr, const plot::Line& line) {
 
 } // namespace
 
-std::string plot_svg(const plot::Drawing& drawing, int width, int height, const std::string& font,
-                     double text_dpi) {
+std::string plot_svg(const pure::plot::Drawing& drawing, int width, int height,
+                     const std::string& font, double text_dpi) {
     std::string svg;
     cairo_surface_t* surface =
         cairo_svg_surface_create_for_stream(append_bytes, &svg, width, height);
@@ -54,12 +54,12 @@ std::string plot_svg(const plot::Drawing& drawing, int width, int height, const 
     PangoContext* context = pango_cairo_create_context(cr);
     pango_cairo_context_set_resolution(context, text_dpi > 0 ? text_dpi : DEFAULT_TEXT_DPI);
     PangoFontDescription* description = pango_font_description_from_string(font.c_str());
-    for (const plot::Item& item : drawing.items) {
-        if (const plot::Line* line = std::get_if<plot::Line>(&item)) {
+    for (const pure::plot::Item& item : drawing.items) {
+        if (const pure::plot::Line* line = std::get_if<pure::plot::Line>(&item)) {
             draw_line(cr, *line);
             continue;
         }
-        const plot::Text& text = std::get<plot::Text>(item);
+        const pure::plot::Text& text = std::get<pure::plot::Text>(item);
         PangoLayout* layout = pango_layout_new(context);
         pango_layout_set_font_description(layout, description);
         pango_layout_set_text(layout, text.text.c_str(), -1);
@@ -78,4 +78,4 @@ std::string plot_svg(const plot::Drawing& drawing, int width, int height, const 
     return written ? svg : std::string();
 }
 
-} // namespace shell
+} // namespace shell::pictures

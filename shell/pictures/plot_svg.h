@@ -6,7 +6,7 @@
 
 #include "shell/pure/plot_drawing.h"
 
-namespace shell {
+namespace shell::pictures {
 
 // The resolution a font size in points is turned into pixels with when the screen sets none.
 inline constexpr double DEFAULT_TEXT_DPI = 96.0;
@@ -19,7 +19,7 @@ inline constexpr double DEFAULT_TEXT_DPI = 96.0;
 // the given Pango font (e.g. "Arial 12") at text_dpi, its top-left corner at the text's
 // position as on the screen, and written as glyph outlines: the picture looks the same on a
 // machine without that font. Empty when cairo fails.
-std::string plot_svg(const plot::Drawing& drawing, int width, int height, const std::string& font,
-                     double text_dpi = DEFAULT_TEXT_DPI);
+std::string plot_svg(const pure::plot::Drawing& drawing, int width, int height,
+                     const std::string& font, double text_dpi = DEFAULT_TEXT_DPI);
 
-} // namespace shell
+} // namespace shell::pictures

@@ -8,7 +8,7 @@
 #include <locale.h>
 #include <vector>
 
-namespace number_text {
+namespace shell::pure::number_text {
 namespace {
 
 // One "C" locale for the whole process, made on first use and kept to the end.
@@ -100,4 +100,4 @@ int print(std::FILE* file, const char* fmt, ...) {
     return written;
 }
 
-} // namespace number_text
+} // namespace shell::pure::number_text

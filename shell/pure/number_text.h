@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace number_text {
+namespace shell::pure::number_text {
 
 // 0 when every byte of the text is one of the digits 0-9 or '.', otherwise the 1-based byte
 // position of the first other byte. The empty text, "." and "1.2.3" pass.
@@ -34,4 +34,4 @@ std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 // fprintf in the "C" numeric locale; returns what fprintf returns.
 int print(std::FILE* file, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-} // namespace number_text
+} // namespace shell::pure::number_text

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace shell::pure {
 
 namespace {
 
@@ -38,4 +38,4 @@ PictureFile picture_file(std::string path, PictureFormat filter_format) {
     return {std::move(path), filter_format};
 }
 
-} // namespace shell
+} // namespace shell::pure

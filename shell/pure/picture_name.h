@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace shell {
+namespace shell::pure {
 
 enum class PictureFormat { png, svg };
 
@@ -30,4 +30,4 @@ struct PictureFile {
 // format, whatever the filter; any other name gets the filter's extension appended.
 PictureFile picture_file(std::string path, PictureFormat filter_format);
 
-} // namespace shell
+} // namespace shell::pure

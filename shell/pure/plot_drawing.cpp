@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace plot {
+namespace shell::pure::plot {
 
 namespace {
 // X11 carries coordinates as 16-bit numbers; stay well inside them.
@@ -56,4 +56,4 @@ std::vector<Text> Drawing::texts() const {
     return found;
 }
 
-} // namespace plot
+} // namespace shell::pure::plot

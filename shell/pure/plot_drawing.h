@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace plot {
+namespace shell::pure::plot {
 
 struct Line {
     int x1, y1, x2, y2;
@@ -37,4 +37,4 @@ struct Drawing {
     std::vector<Text> texts() const;
 };
 
-} // namespace plot
+} // namespace shell::pure::plot

@@ -7,7 +7,7 @@
 
 #include "shell/pure/number_text.h"
 
-namespace report_layout {
+namespace shell::pure::report_layout {
 
 namespace {
 
@@ -171,4 +171,4 @@ std::string padded(std::string label, size_t column) {
     return label;
 }
 
-} // namespace report_layout
+} // namespace shell::pure::report_layout

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace report_layout {
+namespace shell::pure::report_layout {
 
 enum class Kind {
     text,   // fixed bytes: the title, headings, blank lines
@@ -67,4 +67,4 @@ std::string shortest_form(std::string_view printed);
 // (counted from 0); a longer label stays as it is.
 std::string padded(std::string label, size_t column);
 
-} // namespace report_layout
+} // namespace shell::pure::report_layout

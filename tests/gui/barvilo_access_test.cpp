@@ -15,6 +15,7 @@
 namespace {
 
 using namespace barvilo;
+using namespace barvilo::core;
 
 using BarviloAccess = gui_test::AccessibleWindow<barvilo::settings>;
 using gui_test::accessibles_by_name;

@@ -100,7 +100,7 @@ TEST_F(BarviloWindow, InputsStartWithTheExampleMemberInGridOrder) {
         const char* text;
         Cell entry_cell;
     };
-    const InputRow rows[barvilo::INPUT_COUNT] = {
+    const InputRow rows[barvilo::core::INPUT_COUNT] = {
         {"Kraft F / N", "3500", {1, 2, 0, 1}},
         {"Knicklaenge L1 / mm", "229", {1, 2, 1, 2}},
         {"Flaeche A / mm^2", "78.54", {1, 2, 2, 3}},
@@ -110,7 +110,7 @@ TEST_F(BarviloWindow, InputsStartWithTheExampleMemberInGridOrder) {
         {"Sicherheit / 1", "7", {1, 2, 3, 4}},
     };
     GtkWidget* table = gtk_widget_get_parent(barvilo::input_entry[0]);
-    for (int k = 0; k < barvilo::INPUT_COUNT; ++k) {
+    for (int k = 0; k < barvilo::core::INPUT_COUNT; ++k) {
         SCOPED_TRACE(rows[k].label);
         GtkWidget* entry = barvilo::input_entry[k];
         EXPECT_EQ(gtk_widget_get_parent(entry), table);
@@ -169,11 +169,11 @@ TEST_F(BarviloWindow, CasePicturesStandAboveTheirButtonsWithCaseOneActive) {
 }
 
 TEST_F(BarviloWindow, ResultsStartEmptyWithTheVerdictOverTwoColumns) {
-    const char* const labels[barvilo::RESULT_COUNT] = {
+    const char* const labels[barvilo::core::RESULT_COUNT] = {
         "freie Knicklaenge / mm",    "Traegheitsradius / mm",    "Schlankheitsgrad / 1",
         "Grenzschlankheitsgrad / 1", "Druckspannung / (N/mm^2)", "zul. Druckspannung / (N/mm^2)",
         "zul. Maximalkraft / N"};
-    for (guint k = 0; k < barvilo::RESULT_COUNT; ++k) {
+    for (guint k = 0; k < barvilo::core::RESULT_COUNT; ++k) {
         SCOPED_TRACE(labels[k]);
         const guint column = k < 4 ? 0 : 2;
         const guint row = k < 4 ? k : k - 4;
@@ -185,7 +185,7 @@ TEST_F(BarviloWindow, ResultsStartEmptyWithTheVerdictOverTwoColumns) {
         EXPECT_EQ(gui_test::entry_text(barvilo::result_entry[k]), "");
         EXPECT_FALSE(gtk_editable_get_editable(GTK_EDITABLE(barvilo::result_entry[k])));
     }
-    EXPECT_EQ(barvilo::verdict_label, barvilo::result_label[barvilo::RESULT_COUNT]);
+    EXPECT_EQ(barvilo::verdict_label, barvilo::result_label[barvilo::core::RESULT_COUNT]);
     EXPECT_EQ(gui_test::table_cell(barvilo::verdict_label), (Cell{2, 4, 3, 4}));
     EXPECT_EQ(verdict(), "Knickung?");
 }
@@ -216,18 +216,18 @@ TEST_F(BarviloWindow, EachCaseComputesItsOwnCheck) {
     // Case 4 first, so that every case is reached by a real change of selection.
     const CaseRow rows[] = {
         {3,
-         barvilo::BUCKLING_CASE_4,
+         barvilo::core::BUCKLING_CASE_4,
          {"114.50000", "2.49999", "45.80023", "63.76737", "44.56328", "138.46294", "10874.87921"},
-         barvilo::VERDICT_TETMAJER},
+         barvilo::core::VERDICT_TETMAJER},
         {1,
-         barvilo::BUCKLING_CASE_2,
+         barvilo::core::BUCKLING_CASE_2,
          {"229.00000", "2.49999", "91.60047", "63.76737", "44.56328", "34.61573", "2718.71980"},
-         barvilo::VERDICT_EULER},
+         barvilo::core::VERDICT_EULER},
         {2,
-         barvilo::BUCKLING_CASE_3,
+         barvilo::core::BUCKLING_CASE_3,
          {"161.92745", "2.49999", "64.77131", "63.76737", "44.56328", "69.23147", "5437.43961"},
-         barvilo::VERDICT_EULER},
-        {0, barvilo::BUCKLING_CASE_1, CASE_1_RESULTS, barvilo::VERDICT_EULER},
+         barvilo::core::VERDICT_EULER},
+        {0, barvilo::core::BUCKLING_CASE_1, CASE_1_RESULTS, barvilo::core::VERDICT_EULER},
     };
     for (const CaseRow& row : rows) {
         SCOPED_TRACE(row.code);
@@ -258,7 +258,7 @@ TEST_F(BarviloWindow, CaseClickAfterCalculationAsksForANewCalculation) {
         SCOPED_TRACE(button);
         gui_test::click(barvilo::case_buttons[button]);
         EXPECT_EQ(shell::calculation_done, 0);
-        EXPECT_EQ(barvilo::buckling_case, barvilo::BUCKLING_CASE_1 + button);
+        EXPECT_EQ(barvilo::buckling_case, barvilo::core::BUCKLING_CASE_1 + button);
         {
             DialogScript script;
             script.answer(GTK_RESPONSE_OK);
@@ -301,7 +301,7 @@ TEST_F(BarviloWindow, BadFieldShowsItsPositionThenTheInputError) {
         }
         // Started, but nothing shown: the calculation counts as done.
         EXPECT_EQ(shell::calculation_done, 1);
-        EXPECT_EQ(result_texts(), std::vector<std::string>(barvilo::RESULT_COUNT, ""));
+        EXPECT_EQ(result_texts(), std::vector<std::string>(barvilo::core::RESULT_COUNT, ""));
         EXPECT_EQ(verdict(), "Knickung?");
         gui_test::set_text(barvilo::input_entry[row.field], "1");
     }
@@ -312,7 +312,7 @@ TEST_F(BarviloWindow, EmptyFieldAndHugeResultAreShown) {
     gui_test::set_text(barvilo::input_entry[2], "");
     calculate();
     EXPECT_EQ(gui_test::entry_text(barvilo::result_entry[4]), "    inf");
-    EXPECT_EQ(verdict(), barvilo::VERDICT_TETMAJER);
+    EXPECT_EQ(verdict(), barvilo::core::VERDICT_TETMAJER);
 
     gui_test::click(barvilo::case_buttons[0]);
     gui_test::set_text(barvilo::input_entry[0], "1" + std::string(300, '0'));
@@ -325,13 +325,13 @@ TEST_F(BarviloWindow, EmptyFieldAndHugeResultAreShown) {
 
 // The report of the example member in case 1, as the core writes it.
 std::string example_case_1_report() {
-    const double inputs[barvilo::INPUT_COUNT] = {3500, 229, 78.54, 490.87, 206000, 500, 7};
-    const barvilo::BucklingResults results =
-        barvilo::check_buckling(barvilo::member_from_inputs(inputs), barvilo::BUCKLING_CASE_1);
+    const double inputs[barvilo::core::INPUT_COUNT] = {3500, 229, 78.54, 490.87, 206000, 500, 7};
+    const barvilo::core::BucklingResults results = barvilo::core::check_buckling(
+        barvilo::core::member_from_inputs(inputs), barvilo::core::BUCKLING_CASE_1);
     const auto values = results.in_display_order();
     return test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, inputs, barvilo::BUCKLING_CASE_1, values,
-                              barvilo::VERDICT_EULER);
+        barvilo::core::write_report(file, inputs, barvilo::core::BUCKLING_CASE_1, values,
+                                    barvilo::core::VERDICT_EULER);
     });
 }
 
@@ -379,7 +379,7 @@ TEST_F(BarviloWindow, RejectedInputLeavesOldResultsAndNewlyReadInputs) {
                   (std::vector<std::string>{"Stelle 5: keine Zahl\n", INPUT_ERROR_TEXT}));
     }
     EXPECT_EQ(result_texts(), CASE_1_RESULTS);
-    EXPECT_EQ(verdict(), barvilo::VERDICT_EULER);
+    EXPECT_EQ(verdict(), barvilo::core::VERDICT_EULER);
 
     const std::string path = test_files::scratch_path("nach_fehler.txt");
     {
@@ -406,12 +406,12 @@ TEST_F(BarviloWindow, ResetToStartForgetsEverything) {
     gui_test::click(barvilo::case_buttons[3]);
     gui_test::set_text(barvilo::input_entry[0], "4000");
     calculate();
-    ASSERT_EQ(verdict(), barvilo::VERDICT_TETMAJER);
+    ASSERT_EQ(verdict(), barvilo::core::VERDICT_TETMAJER);
 
     barvilo::reset_to_start();
     EXPECT_EQ(gui_test::entry_text(barvilo::input_entry[0]), "3500");
     EXPECT_EQ(gui_test::entry_text(barvilo::input_entry[6]), "7");
-    EXPECT_EQ(result_texts(), std::vector<std::string>(barvilo::RESULT_COUNT, ""));
+    EXPECT_EQ(result_texts(), std::vector<std::string>(barvilo::core::RESULT_COUNT, ""));
     EXPECT_EQ(verdict(), "Knickung?");
     EXPECT_STREQ(barvilo::verdict, "Knickung?");
     EXPECT_TRUE(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(barvilo::case_buttons[0])));
@@ -422,7 +422,7 @@ TEST_F(BarviloWindow, ResetToStartForgetsEverything) {
 
     calculate();
     EXPECT_EQ(result_texts(), CASE_1_RESULTS);
-    EXPECT_EQ(verdict(), barvilo::VERDICT_EULER);
+    EXPECT_EQ(verdict(), barvilo::core::VERDICT_EULER);
 }
 
 } // namespace

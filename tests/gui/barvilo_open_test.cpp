@@ -19,6 +19,7 @@ namespace {
 using gui_test::DialogScript;
 using gui_test::set_text;
 using namespace barvilo;
+using namespace barvilo::core;
 
 class BarviloOpen : public gui_test::ProgramWindow<barvilo::settings> {
   protected:

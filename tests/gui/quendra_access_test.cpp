@@ -8,6 +8,7 @@
 namespace {
 
 using namespace quendra;
+using namespace quendra::core;
 using QuendraAccess = gui_test::AccessibleWindow<quendra::settings>;
 
 TEST_F(QuendraAccess, EveryEntryIsFoundByItsLabel) {

@@ -171,7 +171,7 @@ void expect_fields(GtkWidget* const* entries, const FieldRow* rows, int count, b
 }
 
 TEST_F(QuendraForm, InputsStartWithTheExampleSpring) {
-    const FieldRow rows[quendra::INPUT_COUNT] = {
+    const FieldRow rows[quendra::core::INPUT_COUNT] = {
         {"Aussendurchmesser De / mm", "100", {1, 2, 0, 1}},
         {"E-Modul E / (N/mm^2)", "206000", {3, 4, 0, 1}},
         {"Innendurchmesser Di / mm", "50", {1, 2, 1, 2}},
@@ -180,7 +180,7 @@ TEST_F(QuendraForm, InputsStartWithTheExampleSpring) {
         {"Stuelphoehe h0 / mm", "1", {3, 4, 2, 3}},
         {"Federweg s / mm", "1", {1, 2, 3, 4}},
     };
-    expect_fields(quendra::input_entry, rows, quendra::INPUT_COUNT, true, 4);
+    expect_fields(quendra::input_entry, rows, quendra::core::INPUT_COUNT, true, 4);
     GtkWidget* table = gtk_widget_get_parent(quendra::input_entry[0]);
     EXPECT_EQ(gui_test::table_child_at(table, 2, 3), nullptr);
     EXPECT_EQ(gui_test::table_child_at(table, 3, 3), nullptr);
@@ -188,7 +188,7 @@ TEST_F(QuendraForm, InputsStartWithTheExampleSpring) {
 }
 
 TEST_F(QuendraForm, ResultsStartAsDashesAndCannotBeEdited) {
-    const FieldRow rows[quendra::RESULT_COUNT] = {
+    const FieldRow rows[quendra::core::RESULT_COUNT] = {
         {"Federkraft F / N", "--", {1, 2, 0, 1}},
         {"Spannung 1 / (N/mm^2)", "--", {3, 4, 0, 1}},
         {"Arbeit W / mJ", "--", {1, 2, 1, 2}},
@@ -196,7 +196,7 @@ TEST_F(QuendraForm, ResultsStartAsDashesAndCannotBeEdited) {
         {"Spannung OM / (N/mm^2)", "--", {1, 2, 2, 3}},
         {"Spannung 3 / (N/mm^2)", "--", {3, 4, 2, 3}},
     };
-    expect_fields(quendra::result_entry, rows, quendra::RESULT_COUNT, false, 3);
+    expect_fields(quendra::result_entry, rows, quendra::core::RESULT_COUNT, false, 3);
     EXPECT_EQ(gtk_widget_get_parent(gtk_widget_get_parent(quendra::result_entry[0])),
               gui_test::children(quendra::result_box)[0]);
 

@@ -109,11 +109,11 @@ class QuendraHandlers : public gui_test::ProgramWindow<quendra::settings> {
     // The vertices of the curve of the stored spring over s1 to s2 as the core computes them,
     // those that no grid line covers.
     static std::vector<Pixel> curve_vertices_off_the_grid(double s1, double s2) {
-        const quendra::CurveSpring spring{quendra::thickness, quendra::cone_height,
-                                          quendra::outer_diameter, quendra::modulus_factor,
-                                          quendra::k1};
-        const std::vector<plot::Line> lines =
-            quendra::characteristic_curve(spring, s1, s2, {800, 300, 2}).lines();
+        const quendra::core::CurveSpring spring{quendra::thickness, quendra::cone_height,
+                                                quendra::outer_diameter, quendra::modulus_factor,
+                                                quendra::k1};
+        const std::vector<shell::pure::plot::Line> lines =
+            quendra::core::characteristic_curve(spring, s1, s2, {800, 300, 2}).lines();
         std::vector<Pixel> found;
         for (size_t i = 22; i < lines.size(); ++i) {
             const int x = lines[i].x2;
@@ -129,7 +129,7 @@ class QuendraHandlers : public gui_test::ProgramWindow<quendra::settings> {
         return gui_test::picture_menu_items(quendra::curve_area);
     }
 
-    static std::string picture(shell::PictureFormat format) {
+    static std::string picture(shell::pure::PictureFormat format) {
         const shell::ShownPlot* shown = shell::shown_plot(quendra::curve_area);
         return shown != nullptr ? shell::plot_picture(quendra::curve_area, *shown, format) : "";
     }
@@ -151,9 +151,11 @@ TEST_F(QuendraHandlers, ExampleSpringShowsItsResults) {
 
 TEST_F(QuendraHandlers, ResultOfHundredsOfDigitsIsShownInFull) {
     // An E of 300 nines gives a force of 297 digits before the point.
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_YOUNGS_MODULUS], std::string(300, '9'));
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_YOUNGS_MODULUS],
+                       std::string(300, '9'));
     click_quietly(shell::calculate_button);
-    const std::string force = gui_test::entry_text(quendra::result_entry[quendra::RESULT_FORCE]);
+    const std::string force =
+        gui_test::entry_text(quendra::result_entry[quendra::core::RESULT_FORCE]);
     EXPECT_EQ(force.size(), 297u + 7u);
     EXPECT_EQ(force.substr(force.size() - 7), ".000000");
 }
@@ -161,7 +163,7 @@ TEST_F(QuendraHandlers, ResultOfHundredsOfDigitsIsShownInFull) {
 TEST_F(QuendraHandlers, RecomputeQuestionNoKeepsResultsYesComputesAgain) {
     click_quietly(shell::calculate_button);
     click_quietly(shell::draw_button);
-    set_field(quendra::input_entry[quendra::INPUT_DEFLECTION], "0");
+    set_field(quendra::input_entry[quendra::core::INPUT_DEFLECTION], "0");
     {
         DialogScript script;
         script.answer(GTK_RESPONSE_NO);
@@ -206,11 +208,11 @@ TEST_F(QuendraHandlers, RecomputeQuestionNoKeepsResultsYesComputesAgain) {
 
 TEST_F(QuendraHandlers, BadFieldStopsTheReadingThere) {
     click_quietly(shell::calculate_button);
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_OUTER_DIAMETER], "80");
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_YOUNGS_MODULUS], "1.2.3");
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_INNER_DIAMETER], "4o");
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_POISSON_RATIO], "-1");
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_THICKNESS], "9");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_OUTER_DIAMETER], "80");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_YOUNGS_MODULUS], "1.2.3");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_INNER_DIAMETER], "4o");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_POISSON_RATIO], "-1");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_THICKNESS], "9");
     DialogScript script;
     script.answer(GTK_RESPONSE_YES).answer(GTK_RESPONSE_OK).answer(GTK_RESPONSE_OK);
     gui_test::click(shell::calculate_button);
@@ -254,7 +256,7 @@ TEST_F(QuendraHandlers, CurveUsesTheLastCalculationNotTheEditedFields) {
     click_quietly(shell::calculate_button);
     click_quietly(shell::draw_button);
     GdkPixbuf* before = gui_test::grab_pixels(quendra::curve_area);
-    set_field(quendra::input_entry[quendra::INPUT_CONE_HEIGHT], "3");
+    set_field(quendra::input_entry[quendra::core::INPUT_CONE_HEIGHT], "3");
     click_quietly(shell::draw_button);
     GdkPixbuf* after = gui_test::grab_pixels(quendra::curve_area);
     int differing = 0;
@@ -321,8 +323,8 @@ TEST_F(QuendraHandlers, UnscalableCurveDrawsTheGridAndSaysNothing) {
         int field;
         const char* text;
     };
-    for (const Case& k : {Case{"E = 0", quendra::INPUT_YOUNGS_MODULUS, "0"},
-                          Case{"t = 0", quendra::INPUT_THICKNESS, ""}}) {
+    for (const Case& k : {Case{"E = 0", quendra::core::INPUT_YOUNGS_MODULUS, "0"},
+                          Case{"t = 0", quendra::core::INPUT_THICKNESS, ""}}) {
         SCOPED_TRACE(k.name);
         shell::calculation_done = 0;
         set_field(quendra::input_entry[k.field], k.text);
@@ -336,7 +338,7 @@ TEST_F(QuendraHandlers, UnscalableCurveDrawsTheGridAndSaysNothing) {
 
 TEST_F(QuendraHandlers, DrawAfterAFirstCalculationThatStoppedDrawsTheGrid) {
     // Every stored value is still 0: the forces are undefined.
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_OUTER_DIAMETER], "a");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_OUTER_DIAMETER], "a");
     {
         DialogScript script;
         script.answer(GTK_RESPONSE_OK).answer(GTK_RESPONSE_OK);
@@ -360,7 +362,7 @@ TEST_F(QuendraHandlers, SaveBeforeAnyCalculationOnlySaysSo) {
 TEST_F(QuendraHandlers, SaveWritesTheReportOfTheCalculation) {
     click_quietly(shell::calculate_button);
     // Edited but not computed: the report shows what was read at the calculation.
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_OUTER_DIAMETER], "120");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_OUTER_DIAMETER], "120");
     const std::string path = test_files::scratch_path("tellerfeder");
     {
         DialogScript script;
@@ -410,7 +412,7 @@ TEST_F(QuendraHandlers, SaveOntoAFullDeviceSaysSo) {
 // Back to the start: the example spring, results "--", the range 0 to 1, nothing drawn, the
 // numbers 0 and nothing computed, whatever was typed, computed and drawn before.
 TEST_F(QuendraHandlers, ResetToStartForgetsEverything) {
-    gui_test::set_text(quendra::input_entry[quendra::INPUT_OUTER_DIAMETER], "120");
+    gui_test::set_text(quendra::input_entry[quendra::core::INPUT_OUTER_DIAMETER], "120");
     click_quietly(shell::calculate_button);
     click_quietly(shell::draw_button);
     set_range("0.2", "x");
@@ -418,18 +420,18 @@ TEST_F(QuendraHandlers, ResetToStartForgetsEverything) {
 
     quendra::reset_to_start();
     const std::vector<std::string> inputs = {"100", "206000", "50", "0.3", "1", "1", "1"};
-    for (int i = 0; i < quendra::INPUT_COUNT; ++i) {
+    for (int i = 0; i < quendra::core::INPUT_COUNT; ++i) {
         EXPECT_EQ(gui_test::entry_text(quendra::input_entry[i]), inputs[i]);
         EXPECT_EQ(quendra::input_value[i], 0.0);
         EXPECT_EQ(quendra::input_text[i], "");
     }
-    EXPECT_EQ(result_texts(), std::vector<std::string>(quendra::RESULT_COUNT, "--"));
+    EXPECT_EQ(result_texts(), std::vector<std::string>(quendra::core::RESULT_COUNT, "--"));
     EXPECT_EQ(gui_test::entry_text(quendra::range_entry[0]), "0");
     EXPECT_EQ(gui_test::entry_text(quendra::range_entry[1]), "1");
     EXPECT_EQ(black(GRID_PIXELS), all(false));
     EXPECT_EQ(quendra::outer_diameter, 0.0);
     EXPECT_EQ(quendra::k1, 0.0);
-    EXPECT_EQ(quendra::result_value[quendra::RESULT_FORCE], 0.0);
+    EXPECT_EQ(quendra::result_value[quendra::core::RESULT_FORCE], 0.0);
     EXPECT_EQ(shell::calculation_done, 0);
 
     // As after start: "Rechnen" asks nothing and computes the example spring again.
@@ -490,7 +492,7 @@ TEST_F(QuendraHandlers, PictureIsWhatTheScreenShows) {
     click_quietly(shell::draw_button);
     GdkPixbuf* screen = gui_test::grab_pixels(quendra::curve_area);
     EXPECT_GT(quendra::curve_area->allocation.width, 800);
-    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::PictureFormat::png));
+    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(gdk_pixbuf_get_width(png), 800);
     EXPECT_EQ(gdk_pixbuf_get_height(png), 300);
@@ -508,7 +510,7 @@ TEST_F(QuendraHandlers, PictureIsWhatTheScreenShows) {
 TEST_F(QuendraHandlers, PaintedOverInPartItIsStillShownWhole) {
     click_quietly(shell::calculate_button);
     click_quietly(shell::draw_button);
-    const std::string before = picture(shell::PictureFormat::png);
+    const std::string before = picture(shell::pure::PictureFormat::png);
     GdkPixbuf* screen_before = gui_test::grab_pixels(quendra::curve_area);
     {
         DialogScript script;
@@ -521,7 +523,7 @@ TEST_F(QuendraHandlers, PaintedOverInPartItIsStillShownWhole) {
     EXPECT_LT(gui_test::black_pixels(screen_after), gui_test::black_pixels(screen_before));
     EXPECT_GT(gui_test::black_pixels(screen_after), 0);
     EXPECT_EQ(menu(), USABLE);
-    EXPECT_TRUE(picture(shell::PictureFormat::png) == before);
+    EXPECT_TRUE(picture(shell::pure::PictureFormat::png) == before);
     g_object_unref(screen_before);
     g_object_unref(screen_after);
 }
@@ -529,7 +531,7 @@ TEST_F(QuendraHandlers, PaintedOverInPartItIsStillShownWhole) {
 TEST_F(QuendraHandlers, SvgHasThePlotsSizeAndLines) {
     click_quietly(shell::calculate_button);
     click_quietly(shell::draw_button);
-    const std::string bytes = picture(shell::PictureFormat::svg);
+    const std::string bytes = picture(shell::pure::PictureFormat::svg);
     const test_svg::SvgDocument svg = test_svg::read_svg(bytes);
     ASSERT_EQ(svg.error, "");
     EXPECT_EQ(svg.root.at("width"), "800px");
@@ -546,7 +548,7 @@ TEST_F(QuendraHandlers, SvgHasThePlotsSizeAndLines) {
     }
     const test_svg::Raster rendered = test_svg::render_svg(bytes, "kennlinie");
     ASSERT_EQ(rendered.error, "");
-    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::PictureFormat::png));
+    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
     EXPECT_EQ(gui_test::rendering_differences(png, rendered), std::vector<std::string>{});
     g_object_unref(png);
 }
@@ -572,9 +574,9 @@ TEST_F(QuendraHandlers, SavedAndCopiedThroughTheMenu) {
               (std::vector<std::string>{"Kennlinie.PNG", "kennlinie.svg"}));
     // Compared as truths: a picture's bytes are no reading for a failure message.
     EXPECT_TRUE(test_svg::same_drawing(test_files::read_file(folder + "/kennlinie.svg"),
-                                       picture(shell::PictureFormat::svg)));
+                                       picture(shell::pure::PictureFormat::svg)));
     EXPECT_TRUE(test_files::read_file(folder + "/Kennlinie.PNG") ==
-                picture(shell::PictureFormat::png));
+                picture(shell::pure::PictureFormat::png));
 
     ASSERT_TRUE(gui_test::use_picture_menu(quendra::curve_area, "Bild kopieren"));
     GdkPixbuf* copied = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));

@@ -19,6 +19,7 @@ namespace {
 using gui_test::DialogScript;
 using gui_test::set_text;
 using namespace quendra;
+using namespace quendra::core;
 
 class QuendraOpen : public gui_test::ProgramWindow<quendra::settings> {
   protected:

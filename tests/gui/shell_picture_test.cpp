@@ -21,6 +21,8 @@
 #include "svg_reading.h"
 #include "test_files.h"
 
+namespace plot = shell::pure::plot;
+
 namespace {
 
 using gui_test::DialogButton;
@@ -133,7 +135,7 @@ class ShellPicture : public gui_test::ProgramWindow<PICTURE_PROGRAM> {
 
     static std::string png_of_the_plot() {
         return shell::plot_picture(plot_area, *shell::shown_plot(plot_area),
-                                   shell::PictureFormat::png);
+                                   shell::pure::PictureFormat::png);
     }
 
     static void expect_error(const DialogSeen& seen, const std::string& text) {
@@ -309,8 +311,8 @@ TEST_F(ShellPicture, PictureIsWhatTheScreenShowsAtThePlotsSize) {
 
 TEST_F(ShellPicture, SvgHasThePlotsSizeAndOneLinePerLine) {
     draw();
-    const test_svg::SvgDocument svg = test_svg::read_svg(
-        shell::plot_picture(plot_area, *shell::shown_plot(plot_area), shell::PictureFormat::svg));
+    const test_svg::SvgDocument svg = test_svg::read_svg(shell::plot_picture(
+        plot_area, *shell::shown_plot(plot_area), shell::pure::PictureFormat::svg));
     ASSERT_EQ(svg.error, "");
     EXPECT_EQ(svg.root.at("width"), "160px");
     EXPECT_EQ(svg.root.at("height"), "60px");

@@ -109,7 +109,7 @@ namespace fail = failing_calls;
 TEST_F(ShellSave, FailureAtAnyStepKeepsTheOldReportAndSaysSo) {
     struct Case {
         const char* what;
-        shell::FileCalls calls;
+        shell::files::FileCalls calls;
     };
     const Case cases[] = {
         // The short report stays in the stream's buffer until the flush writes it.

@@ -11,9 +11,12 @@
 #include "shell/pure/number_text.h"
 #include "wolpex/wolpex.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace {
 
 using namespace wolpex;
+using namespace wolpex::core;
 
 using WolpexAccess = gui_test::AccessibleWindow<wolpex::settings>;
 using gui_test::NamedEntry;

@@ -16,6 +16,7 @@ using gui_test::Cell;
 using gui_test::children;
 using gui_test::frame_title;
 using namespace wolpex;
+using namespace wolpex::core;
 
 using WolpexForm = gui_test::ProgramWindow<wolpex::settings>;
 

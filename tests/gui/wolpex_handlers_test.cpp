@@ -22,6 +22,7 @@ using gui_test::entry_text;
 using gui_test::MenuItemSeen;
 using gui_test::set_text;
 using namespace wolpex;
+using namespace wolpex::core;
 
 const std::string COUNT_MESSAGE = "Falscher Wert bei Anzahl Drehmassen!\nMin.: 1, Max.: 16";
 const std::string NOT_A_NUMBER =
@@ -61,7 +62,7 @@ class Wolpex : public gui_test::ProgramWindow<wolpex::settings> {
         ASSERT_TRUE(none.seen().empty());
     }
 
-    static std::string picture(shell::PictureFormat format) {
+    static std::string picture(shell::pure::PictureFormat format) {
         const shell::ShownPlot* shown = shell::shown_plot(plot_area);
         return shown != nullptr ? shell::plot_picture(plot_area, *shown, format) : "";
     }
@@ -435,7 +436,7 @@ TEST_F(Wolpex, PictureOfEveryModeIsWhatTheScreenShows) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         draw_mode(mode);
         GdkPixbuf* screen = gui_test::grab_pixels(plot_area);
-        GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::PictureFormat::png));
+        GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
         ASSERT_NE(png, nullptr);
         EXPECT_EQ(gdk_pixbuf_get_width(png), 1200);
         EXPECT_EQ(gdk_pixbuf_get_height(png), 300);
@@ -454,13 +455,14 @@ TEST_F(Wolpex, SvgOfAModeHasItsSizeAndLines) {
     calculate();
     show_plot();
     draw_mode(3);
-    const std::string bytes = picture(shell::PictureFormat::svg);
+    const std::string bytes = picture(shell::pure::PictureFormat::svg);
     const test_svg::SvgDocument svg = test_svg::read_svg(bytes);
     ASSERT_EQ(svg.error, "");
     EXPECT_EQ(svg.root.at("width"), "1200px");
     EXPECT_EQ(svg.root.at("height"), "300px");
     EXPECT_EQ(svg.root.at("viewBox"), "0 0 1200 300");
-    const std::vector<plot::Line> lines = shell::shown_plot(plot_area)->drawing.lines();
+    const std::vector<shell::pure::plot::Line> lines =
+        shell::shown_plot(plot_area)->drawing.lines();
     ASSERT_EQ(svg.lines.size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(svg.lines[i], (test_svg::PathLine{lines[i].x1 + 0.5, lines[i].y1 + 0.5,
@@ -477,7 +479,7 @@ TEST_F(Wolpex, SvgOfAModeHasItsSizeAndLines) {
     ASSERT_EQ(rendered.error, "");
     EXPECT_EQ(rendered.width, 1200);
     EXPECT_EQ(rendered.height, 300);
-    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::PictureFormat::png));
+    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
     EXPECT_EQ(gui_test::rendering_differences(png, rendered), std::vector<std::string>{});
     g_object_unref(png);
 }
@@ -506,9 +508,9 @@ TEST_F(Wolpex, SavedAndCopiedThroughTheMenu) {
               (std::vector<std::string>{"eigenform.png", "eigenform.svg"}));
     // Compared as truths: a picture's bytes are no reading for a failure message.
     EXPECT_TRUE(test_files::read_file(folder + "/eigenform.png") ==
-                picture(shell::PictureFormat::png));
+                picture(shell::pure::PictureFormat::png));
     EXPECT_TRUE(test_svg::same_drawing(test_files::read_file(folder + "/eigenform.svg"),
-                                       picture(shell::PictureFormat::svg)));
+                                       picture(shell::pure::PictureFormat::svg)));
 
     ASSERT_TRUE(gui_test::use_picture_menu(plot_area, "Bild kopieren"));
     GdkPixbuf* copied = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));

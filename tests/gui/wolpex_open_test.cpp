@@ -20,6 +20,7 @@ using gui_test::DialogScript;
 using gui_test::entry_text;
 using gui_test::set_text;
 using namespace wolpex;
+using namespace wolpex::core;
 
 class WolpexOpen : public gui_test::ProgramWindow<wolpex::settings> {
   protected:

@@ -1,4 +1,4 @@
-// System calls that fail, for the safe writer's seam (shell::FileCalls): a write that stops
+// System calls that fail, for the safe writer's seam (shell::files::FileCalls): a write that stops
 // part way as on a full disk, a sync, a close or a rename that fails, and a write or a sync
 // that a signal interrupts before it does its work.
 #pragma once

@@ -10,14 +10,16 @@
 #include "barvilo/core/buckling.h"
 #include "shell/pure/number_text.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace {
 
-using barvilo::BUCKLING_CASE_1;
-using barvilo::BUCKLING_CASE_2;
-using barvilo::BUCKLING_CASE_3;
-using barvilo::BUCKLING_CASE_4;
-using barvilo::VERDICT_EULER;
-using barvilo::VERDICT_TETMAJER;
+using barvilo::core::BUCKLING_CASE_1;
+using barvilo::core::BUCKLING_CASE_2;
+using barvilo::core::BUCKLING_CASE_3;
+using barvilo::core::BUCKLING_CASE_4;
+using barvilo::core::VERDICT_EULER;
+using barvilo::core::VERDICT_TETMAJER;
 
 // The example member as the form is filled at start: a round steel bar of 10 mm diameter.
 struct InputTexts {
@@ -31,20 +33,20 @@ struct InputTexts {
 };
 
 // The member converted from entry texts, as the form reads them.
-barvilo::Member member_of(const InputTexts& t) {
-    const double values[barvilo::INPUT_COUNT] = {
+barvilo::core::Member member_of(const InputTexts& t) {
+    const double values[barvilo::core::INPUT_COUNT] = {
         number_text::to_real(t.force.c_str()),   number_text::to_real(t.length_l1.c_str()),
         number_text::to_real(t.area.c_str()),    number_text::to_real(t.area_moment.c_str()),
         number_text::to_real(t.modulus.c_str()), number_text::to_real(t.yield_strength.c_str()),
         number_text::to_real(t.safety.c_str())};
-    return barvilo::member_from_inputs(values);
+    return barvilo::core::member_from_inputs(values);
 }
 
 // The seven results as the result entries show them, in display order.
-std::vector<std::string> shown(const barvilo::BucklingResults& results) {
+std::vector<std::string> shown(const barvilo::core::BucklingResults& results) {
     std::vector<std::string> texts;
     for (double value : results.in_display_order()) {
-        texts.push_back(barvilo::result_text(value));
+        texts.push_back(barvilo::core::result_text(value));
     }
     return texts;
 }
@@ -72,25 +74,26 @@ TEST(BarviloBuckling, ExampleMemberInEachCase) {
     };
     for (const CaseRow& row : rows) {
         SCOPED_TRACE(row.buckling_case);
-        const barvilo::BucklingResults results =
-            barvilo::check_buckling(member_of(InputTexts{}), row.buckling_case);
+        const barvilo::core::BucklingResults results =
+            barvilo::core::check_buckling(member_of(InputTexts{}), row.buckling_case);
         EXPECT_EQ(shown(results), row.results);
-        EXPECT_STREQ(barvilo::verdict_text(results.limit_slenderness, results.slenderness),
+        EXPECT_STREQ(barvilo::core::verdict_text(results.limit_slenderness, results.slenderness),
                      row.verdict);
     }
 }
 
 TEST(BarviloBuckling, CaseThreeFactorIsHalfTheRootOfTwo) {
     // A rounded factor (0.7, 0.707, 0.7071068) would change these digits.
-    EXPECT_EQ(barvilo::result_text(barvilo::free_buckling_length(BUCKLING_CASE_3, 1000.0)),
-              "707.10678");
-    EXPECT_EQ(barvilo::result_text(barvilo::free_buckling_length(BUCKLING_CASE_3, 1e9)),
+    EXPECT_EQ(
+        barvilo::core::result_text(barvilo::core::free_buckling_length(BUCKLING_CASE_3, 1000.0)),
+        "707.10678");
+    EXPECT_EQ(barvilo::core::result_text(barvilo::core::free_buckling_length(BUCKLING_CASE_3, 1e9)),
               "707106781.18655");
 }
 
 TEST(BarviloBuckling, CodeThatIsNoCaseGivesNoLength) {
-    EXPECT_TRUE(std::isnan(barvilo::free_buckling_length(0, 229.0)));
-    EXPECT_TRUE(std::isnan(barvilo::free_buckling_length(884, 229.0)));
+    EXPECT_TRUE(std::isnan(barvilo::core::free_buckling_length(0, 229.0)));
+    EXPECT_TRUE(std::isnan(barvilo::core::free_buckling_length(884, 229.0)));
 }
 
 // Stands for a NaN in a table of shown results. Its sign is the processor's choice (x86
@@ -143,10 +146,10 @@ TEST(BarviloBuckling, ZeroInputsRunIntoInfinitiesAndNans) {
         SCOPED_TRACE(row.name);
         InputTexts texts;
         texts.*row.field = "0";
-        const barvilo::BucklingResults results =
-            barvilo::check_buckling(member_of(texts), BUCKLING_CASE_1);
+        const barvilo::core::BucklingResults results =
+            barvilo::core::check_buckling(member_of(texts), BUCKLING_CASE_1);
         expect_shown(shown(results), row.results);
-        EXPECT_STREQ(barvilo::verdict_text(results.limit_slenderness, results.slenderness),
+        EXPECT_STREQ(barvilo::core::verdict_text(results.limit_slenderness, results.slenderness),
                      row.verdict);
     }
 }
@@ -156,8 +159,8 @@ TEST(BarviloBuckling, EmptyFieldReadsAsZero) {
     empty_area.area = "";
     InputTexts zero_area;
     zero_area.area = "0";
-    EXPECT_EQ(shown(barvilo::check_buckling(member_of(empty_area), BUCKLING_CASE_2)),
-              shown(barvilo::check_buckling(member_of(zero_area), BUCKLING_CASE_2)));
+    EXPECT_EQ(shown(barvilo::core::check_buckling(member_of(empty_area), BUCKLING_CASE_2)),
+              shown(barvilo::core::check_buckling(member_of(zero_area), BUCKLING_CASE_2)));
 }
 
 TEST(BarviloVerdict, EqualSlendernessIsEulerAndOneStepBelowIsTetmajer) {
@@ -175,12 +178,13 @@ TEST(BarviloVerdict, EqualSlendernessIsEulerAndOneStepBelowIsTetmajer) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.length_l1);
-        const barvilo::Member member{3500.0, row.length_l1, 78.54, 78.54, 500.0, 500.0, 7.0};
-        const barvilo::BucklingResults results = barvilo::check_buckling(member, BUCKLING_CASE_2);
-        EXPECT_STREQ(barvilo::verdict_text(results.limit_slenderness, results.slenderness),
+        const barvilo::core::Member member{3500.0, row.length_l1, 78.54, 78.54, 500.0, 500.0, 7.0};
+        const barvilo::core::BucklingResults results =
+            barvilo::core::check_buckling(member, BUCKLING_CASE_2);
+        EXPECT_STREQ(barvilo::core::verdict_text(results.limit_slenderness, results.slenderness),
                      row.verdict);
     }
-    EXPECT_EQ(pi_typed, barvilo::BUCKLING_PI);
+    EXPECT_EQ(pi_typed, barvilo::core::BUCKLING_PI);
 }
 
 TEST(BarviloVerdict, NanOnEitherSideIsEuler) {
@@ -192,10 +196,10 @@ TEST(BarviloVerdict, NanOnEitherSideIsEuler) {
     no_material.modulus = "0";
     no_material.yield_strength = "0";
     for (const InputTexts& texts : {no_section, no_material}) {
-        const barvilo::BucklingResults results =
-            barvilo::check_buckling(member_of(texts), BUCKLING_CASE_4);
+        const barvilo::core::BucklingResults results =
+            barvilo::core::check_buckling(member_of(texts), BUCKLING_CASE_4);
         EXPECT_TRUE(std::isnan(results.slenderness) || std::isnan(results.limit_slenderness));
-        EXPECT_STREQ(barvilo::verdict_text(results.limit_slenderness, results.slenderness),
+        EXPECT_STREQ(barvilo::core::verdict_text(results.limit_slenderness, results.slenderness),
                      VERDICT_EULER);
     }
 }
@@ -212,9 +216,9 @@ TEST(BarviloResultText, LargestDoubleIsShownInFull) {
     InputTexts texts;
     texts.force = digits;
     texts.area = "1";
-    const barvilo::BucklingResults results =
-        barvilo::check_buckling(member_of(texts), BUCKLING_CASE_1);
-    EXPECT_EQ(barvilo::result_text(results.compressive_stress), digits + ".00000");
+    const barvilo::core::BucklingResults results =
+        barvilo::core::check_buckling(member_of(texts), BUCKLING_CASE_1);
+    EXPECT_EQ(barvilo::core::result_text(results.compressive_stress), digits + ".00000");
 }
 
 } // namespace

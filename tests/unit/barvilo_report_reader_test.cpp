@@ -11,23 +11,26 @@
 #include "shell/pure/number_text.h"
 #include "test_files.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace {
 
 using report_samples::BARVILO_EXAMPLE;
 
-std::string report_of(std::span<const double, barvilo::INPUT_COUNT> input_value,
+std::string report_of(std::span<const double, barvilo::core::INPUT_COUNT> input_value,
                       int buckling_case) {
-    const barvilo::BucklingResults results =
-        barvilo::check_buckling(barvilo::member_from_inputs(input_value), buckling_case);
+    const barvilo::core::BucklingResults results = barvilo::core::check_buckling(
+        barvilo::core::member_from_inputs(input_value), buckling_case);
     const auto result_value = results.in_display_order();
-    const char* verdict = barvilo::verdict_text(results.limit_slenderness, results.slenderness);
+    const char* verdict =
+        barvilo::core::verdict_text(results.limit_slenderness, results.slenderness);
     return test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, input_value, buckling_case, result_value, verdict);
+        barvilo::core::write_report(file, input_value, buckling_case, result_value, verdict);
     });
 }
 
 TEST(BarviloReportReader, ExampleGivesTheFormsTextsAndCase) {
-    const auto texts = barvilo::read_report(BARVILO_EXAMPLE);
+    const auto texts = barvilo::core::read_report(BARVILO_EXAMPLE);
     ASSERT_TRUE(texts);
     EXPECT_EQ(*texts, (std::vector<std::string>{"3500", "229", "78.54", "490.87", "206000", "500",
                                                 "7", "1"}));
@@ -36,18 +39,18 @@ TEST(BarviloReportReader, ExampleGivesTheFormsTextsAndCase) {
 // Opened, computed and saved again: the example report (case 1) and the example member in
 // case 4, in Tetmajer's range, are the same bytes again.
 TEST(BarviloReportReader, OpenedComputedAndSavedIsTheSameReport) {
-    const double member[barvilo::INPUT_COUNT] = {3500, 229, 78.54, 490.87, 206000, 500, 7};
-    const std::string case_4 = report_of(member, barvilo::BUCKLING_CASE_4);
-    ASSERT_NE(case_4.find(barvilo::VERDICT_TETMAJER), std::string::npos);
+    const double member[barvilo::core::INPUT_COUNT] = {3500, 229, 78.54, 490.87, 206000, 500, 7};
+    const std::string case_4 = report_of(member, barvilo::core::BUCKLING_CASE_4);
+    ASSERT_NE(case_4.find(barvilo::core::VERDICT_TETMAJER), std::string::npos);
     for (const std::string& report : {BARVILO_EXAMPLE, case_4}) {
-        const auto texts = barvilo::read_report(report);
+        const auto texts = barvilo::core::read_report(report);
         ASSERT_TRUE(texts);
-        double input_value[barvilo::INPUT_COUNT];
-        for (int i = 0; i < barvilo::INPUT_COUNT; ++i) {
+        double input_value[barvilo::core::INPUT_COUNT];
+        for (int i = 0; i < barvilo::core::INPUT_COUNT; ++i) {
             input_value[i] = number_text::to_real((*texts)[i].c_str());
         }
-        const int number = number_text::to_int((*texts)[barvilo::REPORT_CASE_TEXT].c_str());
-        EXPECT_EQ(report_of(input_value, barvilo::BUCKLING_CASE_1 + number - 1), report);
+        const int number = number_text::to_int((*texts)[barvilo::core::REPORT_CASE_TEXT].c_str());
+        EXPECT_EQ(report_of(input_value, barvilo::core::BUCKLING_CASE_1 + number - 1), report);
     }
 }
 
@@ -56,7 +59,7 @@ TEST(BarviloReportReader, OpenedComputedAndSavedIsTheSameReport) {
 TEST(BarviloReportReader, InputsAndCaseComeBack) {
     struct Case {
         const char* name;
-        double input_value[barvilo::INPUT_COUNT]; // F, L1, A, I, E, Re, S
+        double input_value[barvilo::core::INPUT_COUNT]; // F, L1, A, I, E, Re, S
     };
     const Case cases[] = {
         {"the example", {3500, 229, 78.54, 490.87, 206000, 500, 7}},
@@ -66,15 +69,15 @@ TEST(BarviloReportReader, InputsAndCaseComeBack) {
     };
     for (const Case& c : cases) {
         for (int number = 1; number <= 4; ++number) {
-            const int code = barvilo::BUCKLING_CASE_1 + number - 1;
-            const auto texts = barvilo::read_report(report_of(c.input_value, code));
+            const int code = barvilo::core::BUCKLING_CASE_1 + number - 1;
+            const auto texts = barvilo::core::read_report(report_of(c.input_value, code));
             ASSERT_TRUE(texts) << c.name << " case " << number;
             ASSERT_EQ(texts->size(), 8u);
-            for (int i = 0; i < barvilo::INPUT_COUNT; ++i) {
+            for (int i = 0; i < barvilo::core::INPUT_COUNT; ++i) {
                 EXPECT_EQ(number_text::to_real((*texts)[i].c_str()), c.input_value[i])
                     << c.name << " " << i;
             }
-            EXPECT_EQ((*texts)[barvilo::REPORT_CASE_TEXT], std::to_string(number)) << c.name;
+            EXPECT_EQ((*texts)[barvilo::core::REPORT_CASE_TEXT], std::to_string(number)) << c.name;
         }
     }
 }
@@ -85,14 +88,14 @@ TEST(BarviloReportReader, VerdictOfAStoppedCalculation) {
     const double input_value[7] = {3500, 229, 0, 0, 0, 0, 0};
     const double result_value[7] = {};
     const std::string report = test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, input_value, barvilo::BUCKLING_CASE_3, result_value,
-                              barvilo::VERDICT_UNKNOWN);
+        barvilo::core::write_report(file, input_value, barvilo::core::BUCKLING_CASE_3, result_value,
+                                    barvilo::core::VERDICT_UNKNOWN);
     });
-    const auto texts = barvilo::read_report(report);
+    const auto texts = barvilo::core::read_report(report);
     ASSERT_TRUE(texts);
     EXPECT_EQ((*texts)[0], "3500");
     EXPECT_EQ((*texts)[2], "0");
-    EXPECT_EQ((*texts)[barvilo::REPORT_CASE_TEXT], "3");
+    EXPECT_EQ((*texts)[barvilo::core::REPORT_CASE_TEXT], "3");
 }
 
 TEST(BarviloReportReader, SpoiltReportsAreRefused) {
@@ -109,7 +112,8 @@ TEST(BarviloReportReader, SpoiltReportsAreRefused) {
     for (const Line& line : lines) {
         for (const report_samples::Damage& damage :
              report_samples::damaged(BARVILO_EXAMPLE, line.label, line.result)) {
-            EXPECT_FALSE(barvilo::read_report(damage.bytes)) << line.label << ": " << damage.name;
+            EXPECT_FALSE(barvilo::core::read_report(damage.bytes))
+                << line.label << ": " << damage.name;
         }
     }
 }
@@ -124,15 +128,15 @@ TEST(BarviloReportReader, CaseAndVerdictMustBeKnown) {
     for (const char* other :
          {"Knickfall: 0\n", "Knickfall: 5\n", "Knickfall: 11\n", "Knickfall:  1\n", "Knickfall: \n",
           "", "Knickfall: 1\nKnickfall: 2\n"}) {
-        EXPECT_FALSE(barvilo::read_report(with(case_line, other))) << other;
+        EXPECT_FALSE(barvilo::core::read_report(with(case_line, other))) << other;
     }
     const std::string verdict = "elastische Knickung nach Euler\n";
     for (const char* other :
          {"elastische Knickung\n", "Knickung!\n", "\n", "", "elastische Knickung nach Euler \n"}) {
-        EXPECT_FALSE(barvilo::read_report(with(verdict, other))) << other;
+        EXPECT_FALSE(barvilo::core::read_report(with(verdict, other))) << other;
     }
-    EXPECT_TRUE(barvilo::read_report(with(verdict, "unelastische Knickung nach Tetmajer\n")));
-    EXPECT_TRUE(barvilo::read_report(with(verdict, "Knickung?\n")));
+    EXPECT_TRUE(barvilo::core::read_report(with(verdict, "unelastische Knickung nach Tetmajer\n")));
+    EXPECT_TRUE(barvilo::core::read_report(with(verdict, "Knickung?\n")));
 }
 
 // "%7.5lf" pads what is shorter than seven characters: an infinite result stands as
@@ -145,16 +149,16 @@ TEST(BarviloReportReader, PaddedResults) {
         return report;
     };
     for (const char* value : {"    inf", "   -inf", "    nan", "   -nan", "-458.00000"}) {
-        EXPECT_TRUE(barvilo::read_report(with_result(value))) << value;
+        EXPECT_TRUE(barvilo::core::read_report(with_result(value))) << value;
     }
     for (const char* value : {"inf", "  inf", "     inf", " 458.00000", "458.0000"}) {
-        EXPECT_FALSE(barvilo::read_report(with_result(value))) << value;
+        EXPECT_FALSE(barvilo::core::read_report(with_result(value))) << value;
     }
 }
 
 TEST(BarviloReportReader, OtherProgramsReportsAreRefused) {
-    EXPECT_FALSE(barvilo::read_report(report_samples::WOLPEX_EXAMPLE));
-    EXPECT_FALSE(barvilo::read_report(report_samples::QUENDRA_EXAMPLE));
+    EXPECT_FALSE(barvilo::core::read_report(report_samples::WOLPEX_EXAMPLE));
+    EXPECT_FALSE(barvilo::core::read_report(report_samples::QUENDRA_EXAMPLE));
 }
 
 } // namespace

@@ -13,26 +13,28 @@
 namespace {
 
 // F, L1, A, I, E, Re, S of the example member: a round steel bar of 10 mm diameter.
-constexpr double EXAMPLE_INPUTS[barvilo::INPUT_COUNT] = {3500, 229, 78.54, 490.87, 206000, 500, 7};
+constexpr double EXAMPLE_INPUTS[barvilo::core::INPUT_COUNT] = {3500,   229, 78.54, 490.87,
+                                                               206000, 500, 7};
 
 // The report of a full calculation of the example member in one case.
 std::string example_report(int buckling_case) {
-    const barvilo::BucklingResults results =
-        barvilo::check_buckling(barvilo::member_from_inputs(EXAMPLE_INPUTS), buckling_case);
+    const barvilo::core::BucklingResults results = barvilo::core::check_buckling(
+        barvilo::core::member_from_inputs(EXAMPLE_INPUTS), buckling_case);
     const auto result_value = results.in_display_order();
-    const char* verdict = barvilo::verdict_text(results.limit_slenderness, results.slenderness);
+    const char* verdict =
+        barvilo::core::verdict_text(results.limit_slenderness, results.slenderness);
     return test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, EXAMPLE_INPUTS, buckling_case, result_value, verdict);
+        barvilo::core::write_report(file, EXAMPLE_INPUTS, buckling_case, result_value, verdict);
     });
 }
 
 TEST(BarviloReport, ExampleMemberCaseOneByteForByte) {
     const std::string& expected = report_samples::BARVILO_EXAMPLE;
-    EXPECT_EQ(example_report(barvilo::BUCKLING_CASE_1), expected);
+    EXPECT_EQ(example_report(barvilo::core::BUCKLING_CASE_1), expected);
 }
 
 TEST(BarviloReport, CaseFourNamesItsCaseAndEndsWithTetmajer) {
-    const std::string report = example_report(barvilo::BUCKLING_CASE_4);
+    const std::string report = example_report(barvilo::core::BUCKLING_CASE_4);
     EXPECT_NE(report.find("\nAuswahl:\nKnickfall: 4\n\n\n\nErgebnisse:\n\n"), std::string::npos);
     EXPECT_EQ(report.find("Knickfall: 1"), std::string::npos);
     EXPECT_NE(report.find("\nfreie Knicklaenge / mm:                  114.50000\n"),
@@ -48,11 +50,11 @@ TEST(BarviloReport, CaseFourNamesItsCaseAndEndsWithTetmajer) {
 TEST(BarviloReport, AfterFirstCalculationStoppedAtThirdField) {
     // F and L1 were read, A was rejected: nothing else was converted or computed, and the
     // verdict label still shows its starting text.
-    const double input_value[barvilo::INPUT_COUNT] = {3500, 229, 0, 0, 0, 0, 0};
-    const double result_value[barvilo::RESULT_COUNT] = {};
+    const double input_value[barvilo::core::INPUT_COUNT] = {3500, 229, 0, 0, 0, 0, 0};
+    const double result_value[barvilo::core::RESULT_COUNT] = {};
     const std::string report = test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, input_value, barvilo::BUCKLING_CASE_3, result_value,
-                              barvilo::VERDICT_UNKNOWN);
+        barvilo::core::write_report(file, input_value, barvilo::core::BUCKLING_CASE_3, result_value,
+                                    barvilo::core::VERDICT_UNKNOWN);
     });
     const std::string expected = "Ergebnisse der Berechnung:\n\n\n"
                                  "Eingabedaten:\n\n"
@@ -82,11 +84,11 @@ TEST(BarviloReport, AfterFirstCalculationStoppedAtThirdField) {
 
 TEST(BarviloReport, HugeValueIsWrittenInFull) {
     // A result of 1e300 N/mm^2 takes 301 digits before the point; the line keeps them all.
-    double result_value[barvilo::RESULT_COUNT] = {};
+    double result_value[barvilo::core::RESULT_COUNT] = {};
     result_value[4] = 1e300;
     const std::string report = test_files::capture([&](std::FILE* file) {
-        barvilo::write_report(file, EXAMPLE_INPUTS, barvilo::BUCKLING_CASE_1, result_value,
-                              barvilo::VERDICT_TETMAJER);
+        barvilo::core::write_report(file, EXAMPLE_INPUTS, barvilo::core::BUCKLING_CASE_1,
+                                    result_value, barvilo::core::VERDICT_TETMAJER);
     });
     const std::string label = "\nDruckspannung / (N/mm^2):                ";
     const size_t start = report.find(label);

@@ -10,23 +10,25 @@
 #include "shell/pictures/plot_svg.h"
 #include "svg_reading.h"
 
+namespace plot = shell::pure::plot;
+
 namespace {
 
 using plot::Line;
-using quendra::characteristic_curve;
-using quendra::CurveSpring;
-using quendra::PlotGeometry;
+using quendra::core::characteristic_curve;
+using quendra::core::CurveSpring;
+using quendra::core::PlotGeometry;
 
 constexpr PlotGeometry AREA{800, 300, 2};
 
-CurveSpring stored(const quendra::SpringCalculation& c, double De, double t, double h0) {
+CurveSpring stored(const quendra::core::SpringCalculation& c, double De, double t, double h0) {
     return CurveSpring{t, h0, De, c.modulus_factor, c.k1};
 }
 
 // The example spring of the form, as the last complete calculation left it.
 CurveSpring example_spring() {
-    return stored(quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0}), 100.0,
-                  1.0, 1.0);
+    return stored(quendra::core::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0}),
+                  100.0, 1.0, 1.0);
 }
 
 std::vector<Line> expected_grid() {
@@ -86,18 +88,18 @@ TEST(QuendraCurve, UnscalableCurveLeavesOnlyTheGrid) {
         CurveSpring spring;
         double s_start, s_end;
     };
-    const quendra::SpringCalculation steel_e0 =
-        quendra::calculate_spring({100.0, 0.0, 50.0, 0.3, 1.0, 1.0, 1.0});
-    const quendra::SpringCalculation thin =
-        quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 0.0, 1.0, 1.0});
+    const quendra::core::SpringCalculation steel_e0 =
+        quendra::core::calculate_spring({100.0, 0.0, 50.0, 0.3, 1.0, 1.0, 1.0});
+    const quendra::core::SpringCalculation thin =
+        quendra::core::calculate_spring({100.0, 206000.0, 50.0, 0.3, 0.0, 1.0, 1.0});
     // E = 1e307 on a small spring with a high cone: every force is finite, but they run from
     // +1.2e308 to -1.1e308, a span beyond the doubles. Scaled anyway, the curve would collapse
     // into a straight line along the top.
-    const quendra::SpringCalculation span =
-        quendra::calculate_spring({10.0, 1e307, 5.0, 0.3, 1.0, 10.0, 1.0});
+    const quendra::core::SpringCalculation span =
+        quendra::core::calculate_spring({10.0, 1e307, 5.0, 0.3, 1.0, 10.0, 1.0});
     // Smaller still: the falling branch overflows to -inf while the rest stays finite.
-    const quendra::SpringCalculation overflow =
-        quendra::calculate_spring({7.0, 1e307, 3.5, 0.3, 1.0, 10.0, 1.0});
+    const quendra::core::SpringCalculation overflow =
+        quendra::core::calculate_spring({7.0, 1e307, 3.5, 0.3, 1.0, 10.0, 1.0});
     const Case cases[] = {
         {"E = 0: all forces equal", stored(steel_e0, 100.0, 1.0, 1.0), 0.0, 1.0},
         {"t = 0: forces undefined", stored(thin, 100.0, 0.0, 1.0), 0.0, 1.0},
@@ -118,9 +120,10 @@ TEST(QuendraCurve, UnscalableCurveLeavesOnlyTheGrid) {
 // Forces all beyond 1e100 (E = 1e300, from s = 0.5 on) still fill the height: the smallest
 // at the bottom, the largest at the top.
 TEST(QuendraCurve, ForcesBeyondAnyFixedBoundFillTheHeight) {
-    const quendra::Spring stiff{100.0, 1e300, 50.0, 0.3, 1.0, 1.0, 1.0};
-    const CurveSpring spring = quendra::curve_spring(stiff, quendra::calculate_spring(stiff));
-    ASSERT_GT(quendra::spring_force(spring, 0.5), 1e100);
+    const quendra::core::Spring stiff{100.0, 1e300, 50.0, 0.3, 1.0, 1.0, 1.0};
+    const CurveSpring spring =
+        quendra::core::curve_spring(stiff, quendra::core::calculate_spring(stiff));
+    ASSERT_GT(quendra::core::spring_force(spring, 0.5), 1e100);
     const std::vector<Line> curve = curve_part(characteristic_curve(spring, 0.5, 1.0, AREA));
     ASSERT_EQ(curve.size(), 30u);
     EXPECT_EQ(curve.front().x1, 2);
@@ -165,7 +168,7 @@ TEST(QuendraCurve, ExtremeRangesStayInsideTheArea) {
 TEST(QuendraCurve, ExampleAsSvgPicture) {
     const plot::Drawing drawing = characteristic_curve(example_spring(), 0.0, 1.0, AREA);
     const test_svg::SvgDocument svg =
-        test_svg::read_svg(shell::plot_svg(drawing, AREA.width, AREA.height, "Sans 10"));
+        test_svg::read_svg(shell::pictures::plot_svg(drawing, AREA.width, AREA.height, "Sans 10"));
     ASSERT_EQ(svg.error, "");
     EXPECT_EQ(svg.root.at("width"), "800px");
     EXPECT_EQ(svg.root.at("height"), "300px");

@@ -11,20 +11,22 @@
 #include "shell/pure/number_text.h"
 #include "test_files.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace {
 
 using report_samples::QUENDRA_EXAMPLE;
 
-std::string report_of(std::span<const double, quendra::INPUT_COUNT> input_value) {
-    const quendra::SpringCalculation c =
-        quendra::calculate_spring(quendra::spring_from_inputs(input_value));
+std::string report_of(std::span<const double, quendra::core::INPUT_COUNT> input_value) {
+    const quendra::core::SpringCalculation c =
+        quendra::core::calculate_spring(quendra::core::spring_from_inputs(input_value));
     return test_files::capture(
-        [&](std::FILE* file) { quendra::write_report(file, input_value, c.result_value); });
+        [&](std::FILE* file) { quendra::core::write_report(file, input_value, c.result_value); });
 }
 
 // The report lists De, Di, E, nu, ...; the texts come in the form's order De, E, Di, nu, ...
 TEST(QuendraReportReader, ExampleGivesTheFormsTexts) {
-    const auto texts = quendra::read_report(QUENDRA_EXAMPLE);
+    const auto texts = quendra::core::read_report(QUENDRA_EXAMPLE);
     ASSERT_TRUE(texts);
     EXPECT_EQ(*texts, (std::vector<std::string>{"100", "206000", "50", "0.3", "1", "1", "1"}));
 }
@@ -32,12 +34,13 @@ TEST(QuendraReportReader, ExampleGivesTheFormsTexts) {
 // Opened, computed and saved again: the example report and another spring (a spring as the
 // tests of the calculation use, with inputs of five decimals) are the same bytes again.
 TEST(QuendraReportReader, OpenedComputedAndSavedIsTheSameReport) {
-    const double other[quendra::INPUT_COUNT] = {80.0, 210000.0, 41.0, 0.29, 2.25, 1.75, 0.12345};
+    const double other[quendra::core::INPUT_COUNT] = {80.0, 210000.0, 41.0,   0.29,
+                                                      2.25, 1.75,     0.12345};
     for (const std::string& report : {QUENDRA_EXAMPLE, report_of(other)}) {
-        const auto texts = quendra::read_report(report);
+        const auto texts = quendra::core::read_report(report);
         ASSERT_TRUE(texts);
-        double input_value[quendra::INPUT_COUNT];
-        for (int i = 0; i < quendra::INPUT_COUNT; ++i) {
+        double input_value[quendra::core::INPUT_COUNT];
+        for (int i = 0; i < quendra::core::INPUT_COUNT; ++i) {
             input_value[i] = number_text::to_real((*texts)[i].c_str());
         }
         EXPECT_EQ(report_of(input_value), report);
@@ -48,7 +51,7 @@ TEST(QuendraReportReader, OpenedComputedAndSavedIsTheSameReport) {
 TEST(QuendraReportReader, InputsComeBack) {
     struct Case {
         const char* name;
-        double input_value[quendra::INPUT_COUNT]; // De, E, Di, nu, t, h0, s
+        double input_value[quendra::core::INPUT_COUNT]; // De, E, Di, nu, t, h0, s
     };
     const Case cases[] = {
         {"a spring", {80, 206000, 31, 0.3, 3, 2.3, 1.5}},
@@ -57,10 +60,10 @@ TEST(QuendraReportReader, InputsComeBack) {
         {"large", {1e15, 2.5e20, 1e300, 1, 2, 3, 4}},
     };
     for (const Case& c : cases) {
-        const auto texts = quendra::read_report(report_of(c.input_value));
+        const auto texts = quendra::core::read_report(report_of(c.input_value));
         ASSERT_TRUE(texts) << c.name;
         ASSERT_EQ(texts->size(), 7u);
-        for (int i = 0; i < quendra::INPUT_COUNT; ++i) {
+        for (int i = 0; i < quendra::core::INPUT_COUNT; ++i) {
             EXPECT_EQ(number_text::to_real((*texts)[i].c_str()), c.input_value[i])
                 << c.name << " " << i;
         }
@@ -69,12 +72,12 @@ TEST(QuendraReportReader, InputsComeBack) {
 
 TEST(QuendraReportReader, ShortestFormOfThePrintedText) {
     const double input_value[7] = {100, 206000, 50, 0.3, 1.234567, 0, 10.5};
-    const auto texts = quendra::read_report(report_of(input_value));
+    const auto texts = quendra::core::read_report(report_of(input_value));
     ASSERT_TRUE(texts);
-    EXPECT_EQ((*texts)[quendra::INPUT_POISSON_RATIO], "0.3");
-    EXPECT_EQ((*texts)[quendra::INPUT_THICKNESS], "1.23457"); // five decimals, as printed
-    EXPECT_EQ((*texts)[quendra::INPUT_CONE_HEIGHT], "0");
-    EXPECT_EQ((*texts)[quendra::INPUT_DEFLECTION], "10.5");
+    EXPECT_EQ((*texts)[quendra::core::INPUT_POISSON_RATIO], "0.3");
+    EXPECT_EQ((*texts)[quendra::core::INPUT_THICKNESS], "1.23457"); // five decimals, as printed
+    EXPECT_EQ((*texts)[quendra::core::INPUT_CONE_HEIGHT], "0");
+    EXPECT_EQ((*texts)[quendra::core::INPUT_DEFLECTION], "10.5");
 }
 
 TEST(QuendraReportReader, SpoiltReportsAreRefused) {
@@ -91,7 +94,8 @@ TEST(QuendraReportReader, SpoiltReportsAreRefused) {
     for (const Line& line : lines) {
         for (const report_samples::Damage& damage :
              report_samples::damaged(QUENDRA_EXAMPLE, line.label, line.result)) {
-            EXPECT_FALSE(quendra::read_report(damage.bytes)) << line.label << ": " << damage.name;
+            EXPECT_FALSE(quendra::core::read_report(damage.bytes))
+                << line.label << ": " << damage.name;
         }
     }
 }
@@ -101,12 +105,12 @@ TEST(QuendraReportReader, ResultsOfAnyValue) {
     const double zeros[7] = {};
     const std::string report = report_of(zeros);
     EXPECT_NE(report.find("nan"), std::string::npos) << report;
-    EXPECT_TRUE(quendra::read_report(report));
+    EXPECT_TRUE(quendra::core::read_report(report));
 }
 
 TEST(QuendraReportReader, OtherProgramsReportsAreRefused) {
-    EXPECT_FALSE(quendra::read_report(report_samples::WOLPEX_EXAMPLE));
-    EXPECT_FALSE(quendra::read_report(report_samples::BARVILO_EXAMPLE));
+    EXPECT_FALSE(quendra::core::read_report(report_samples::WOLPEX_EXAMPLE));
+    EXPECT_FALSE(quendra::core::read_report(report_samples::BARVILO_EXAMPLE));
 }
 
 } // namespace

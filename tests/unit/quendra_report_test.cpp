@@ -10,18 +10,18 @@
 
 namespace {
 
-std::string report_of(std::span<const double, quendra::INPUT_COUNT> input_value,
-                      std::span<const double, quendra::RESULT_COUNT> result_value) {
+std::string report_of(std::span<const double, quendra::core::INPUT_COUNT> input_value,
+                      std::span<const double, quendra::core::RESULT_COUNT> result_value) {
     return test_files::capture(
-        [&](std::FILE* file) { quendra::write_report(file, input_value, result_value); });
+        [&](std::FILE* file) { quendra::core::write_report(file, input_value, result_value); });
 }
 
 TEST(QuendraReport, ExampleSpringByteForByte) {
     // Inputs in the form's order De, E, Di, nu, t, h0, s; the report lists De, Di, E, ...
     // and the results as F, W, OM, 1, 2, 3.
     const double input_value[7] = {100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0};
-    const quendra::SpringCalculation c =
-        quendra::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0});
+    const quendra::core::SpringCalculation c =
+        quendra::core::calculate_spring({100.0, 206000.0, 50.0, 0.3, 1.0, 1.0, 1.0});
     const std::string& expected = report_samples::QUENDRA_EXAMPLE;
     EXPECT_EQ(report_of(input_value, c.result_value), expected);
 }

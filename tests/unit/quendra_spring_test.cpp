@@ -10,9 +10,9 @@
 
 namespace {
 
-using quendra::calculate_spring;
-using quendra::result_text;
-using quendra::SpringCalculation;
+using quendra::core::calculate_spring;
+using quendra::core::result_text;
+using quendra::core::SpringCalculation;
 
 // The example spring of the form: De 100 mm, E 206000 N/mm^2, Di 50 mm, nu 0.3, t 1 mm,
 // h0 1 mm, deflected by s 1 mm.
@@ -38,8 +38,8 @@ TEST(QuendraSpring, ExampleSpringShowsItsSixResults) {
 
 // The inputs come in the order of the form (De, E, Di, nu, t, h0, s); the spring names them.
 TEST(QuendraSpring, InputsInFormOrderMakeTheSpring) {
-    const double inputs[quendra::INPUT_COUNT] = {100.0, 206000.0, 50.0, 0.3, 1.5, 1.25, 0.75};
-    const quendra::Spring spring = quendra::spring_from_inputs(inputs);
+    const double inputs[quendra::core::INPUT_COUNT] = {100.0, 206000.0, 50.0, 0.3, 1.5, 1.25, 0.75};
+    const quendra::core::Spring spring = quendra::core::spring_from_inputs(inputs);
     EXPECT_EQ(spring.outer_diameter, 100.0);
     EXPECT_EQ(spring.youngs_modulus, 206000.0);
     EXPECT_EQ(spring.inner_diameter, 50.0);
@@ -47,8 +47,8 @@ TEST(QuendraSpring, InputsInFormOrderMakeTheSpring) {
     EXPECT_EQ(spring.thickness, 1.5);
     EXPECT_EQ(spring.cone_height, 1.25);
     EXPECT_EQ(spring.deflection, 0.75);
-    const quendra::CurveSpring curve =
-        quendra::curve_spring(spring, quendra::calculate_spring(spring));
+    const quendra::core::CurveSpring curve =
+        quendra::core::curve_spring(spring, quendra::core::calculate_spring(spring));
     EXPECT_EQ(curve.thickness, 1.5);
     EXPECT_EQ(curve.cone_height, 1.25);
     EXPECT_EQ(curve.outer_diameter, 100.0);
@@ -115,7 +115,8 @@ TEST(QuendraSpring, ForceAgreesWithTextbookComputation) {
         // spring_force of the stored coefficients is the same operation, bit for bit.
         const SpringCalculation c =
             calculate_spring({sp.De, sp.E, sp.Di, sp.nu, sp.t, sp.h0, sp.s});
-        EXPECT_EQ(quendra::spring_force({sp.t, sp.h0, sp.De, c.modulus_factor, c.k1}, sp.s), force);
+        EXPECT_EQ(quendra::core::spring_force({sp.t, sp.h0, sp.De, c.modulus_factor, c.k1}, sp.s),
+                  force);
     }
 }
 
@@ -130,7 +131,7 @@ TEST(QuendraSpring, ResultOfAnyMagnitudeIsFormattedInFull) {
     // An E of 300 nines (digits pass the number check) gives a force of about 6e296 N:
     // its text has 297 digits before the point and must not be cut at any buffer size.
     const std::string nines(300, '9');
-    const double E = number_text::to_real(nines.c_str());
+    const double E = shell::pure::number_text::to_real(nines.c_str());
     const SpringCalculation c = calculate_spring({100.0, E, 50.0, 0.3, 1.0, 1.0, 1.0});
     const std::string force = result_text(c.result_value[0]);
     EXPECT_EQ(force.size(), 297u + 7u);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using shell::ReadStatus;
+using shell::files::ReadStatus;
 
 std::string fresh_folder(const std::string& name) {
     const std::string folder = test_files::scratch_path(name);
@@ -61,13 +61,15 @@ TEST(BoundedRead, FilesAndWhatIsNoFile) {
     const int descriptors = test_files::open_descriptors();
     test_files::PipeGuard guard(pipe, 2000);
     for (const Case& c : cases) {
-        const shell::ReadOutcome outcome = shell::read_regular_file(folder + "/" + c.name, 1000);
+        const shell::files::ReadOutcome outcome =
+            shell::files::read_regular_file(folder + "/" + c.name, 1000);
         EXPECT_EQ(outcome.status, c.status) << c.name;
         EXPECT_EQ(outcome.bytes, c.bytes) << c.name;
         EXPECT_EQ(outcome.error, c.error) << c.name;
     }
     for (const char* device : {"/dev/null", "/dev/zero", "/dev/urandom"}) {
-        EXPECT_EQ(shell::read_regular_file(device, 1000).status, ReadStatus::not_regular) << device;
+        EXPECT_EQ(shell::files::read_regular_file(device, 1000).status, ReadStatus::not_regular)
+            << device;
     }
     EXPECT_FALSE(guard.released()) << "reading the pipe blocked";
     EXPECT_EQ(test_files::open_descriptors(), descriptors);
@@ -81,7 +83,8 @@ TEST(BoundedRead, AHugeFileIsNotReadWhole) {
         ASSERT_EQ(truncate(file.c_str(), off_t{1} << 34), 0); // 16 GiB, sparse
     }
     const auto start = std::chrono::steady_clock::now();
-    const shell::ReadOutcome outcome = shell::read_regular_file(file, size_t{1} << 20);
+    const shell::files::ReadOutcome outcome =
+        shell::files::read_regular_file(file, size_t{1} << 20);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(outcome.status, ReadStatus::too_large);
     EXPECT_TRUE(outcome.bytes.empty());
@@ -97,7 +100,7 @@ TEST(BoundedRead, ASocketIsNoFile) {
     address.sun_family = AF_UNIX;
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    EXPECT_EQ(shell::read_regular_file(path, 1000).status, ReadStatus::not_regular);
+    EXPECT_EQ(shell::files::read_regular_file(path, 1000).status, ReadStatus::not_regular);
     close(fd);
 }
 
@@ -110,7 +113,7 @@ TEST(BoundedRead, AFileTheUserMayNotRead) {
     const std::string file = test_files::shared_folder() + "/gesperrt.txt";
     test_files::write_file(file, "Bericht");
     ASSERT_EQ(chmod(file.c_str(), 0200), 0);
-    const shell::ReadOutcome outcome = shell::read_regular_file(file, 1000);
+    const shell::files::ReadOutcome outcome = shell::files::read_regular_file(file, 1000);
     EXPECT_EQ(outcome.status, ReadStatus::unreadable);
     EXPECT_EQ(outcome.error, EACCES);
 }

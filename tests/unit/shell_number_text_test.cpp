@@ -7,6 +7,8 @@
 
 #include "shell/pure/number_text.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace {
 
 struct CheckCase {

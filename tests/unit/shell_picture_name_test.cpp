@@ -6,8 +6,8 @@
 
 namespace {
 
-using shell::PictureFile;
-using shell::PictureFormat;
+using shell::pure::PictureFile;
+using shell::pure::PictureFormat;
 
 constexpr PictureFormat PNG = PictureFormat::png;
 constexpr PictureFormat SVG = PictureFormat::svg;
@@ -34,7 +34,7 @@ TEST(PictureName, FormatFromTheExtension) {
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shell::picture_format_of(c.name), c.format) << c.name;
+        EXPECT_EQ(shell::pure::picture_format_of(c.name), c.format) << c.name;
     }
 }
 
@@ -60,7 +60,7 @@ TEST(PictureName, NameAndFormatFromNameAndFilter) {
         {"/h/alt.svg/bild", PNG, {"/h/alt.svg/bild.png", PNG}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(shell::picture_file(c.typed, c.filter), c.file) << c.typed;
+        EXPECT_EQ(shell::pure::picture_file(c.typed, c.filter), c.file) << c.typed;
     }
 }
 

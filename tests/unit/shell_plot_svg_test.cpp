@@ -10,6 +10,8 @@
 #include "shell/pictures/plot_svg.h"
 #include "svg_reading.h"
 
+namespace plot = shell::pure::plot;
+
 namespace {
 
 using test_svg::PathLine;
@@ -44,7 +46,7 @@ std::vector<PathLine> on_pixel_centres(const plot::Drawing& drawing) {
 TEST(PlotSvg, DocumentOfThePlotsSizeWithOnePathPerLine) {
     const plot::Drawing drawing = small_plot();
     const test_svg::SvgDocument svg =
-        test_svg::read_svg(shell::plot_svg(drawing, 120, 40, "Liberation Sans 12"));
+        test_svg::read_svg(shell::pictures::plot_svg(drawing, 120, 40, "Liberation Sans 12"));
     ASSERT_EQ(svg.error, "");
     EXPECT_EQ(svg.root.at("width"), "120px");
     EXPECT_EQ(svg.root.at("height"), "40px");
@@ -74,7 +76,7 @@ TEST(PlotSvg, DocumentOfThePlotsSizeWithOnePathPerLine) {
 
 TEST(PlotSvg, EmptyDrawingIsAWhitePage) {
     const test_svg::SvgDocument svg =
-        test_svg::read_svg(shell::plot_svg(plot::Drawing{}, 800, 300, "Sans 10"));
+        test_svg::read_svg(shell::pictures::plot_svg(plot::Drawing{}, 800, 300, "Sans 10"));
     ASSERT_EQ(svg.error, "");
     EXPECT_EQ(svg.root.at("viewBox"), "0 0 800 300");
     EXPECT_TRUE(svg.lines.empty());
@@ -87,7 +89,8 @@ TEST(PlotSvg, TextsFollowTheResolution) {
     plot::Drawing drawing;
     drawing.text(0, 0, "WW");
     const auto glyph_height = [&](double dpi) {
-        const std::string svg = shell::plot_svg(drawing, 200, 100, "Liberation Sans 12", dpi);
+        const std::string svg =
+            shell::pictures::plot_svg(drawing, 200, 100, "Liberation Sans 12", dpi);
         // The y of the first use: the baseline, which lies lower for a bigger font.
         const size_t use = svg.find("<use ");
         const size_t y = svg.find(" y=\"", use);
@@ -106,8 +109,8 @@ TEST(PlotSvg, RendersStraightLinesOnTheScreensPixels) {
         GTEST_SKIP() << reason;
     }
     const plot::Drawing drawing = small_plot();
-    const test_svg::Raster image =
-        test_svg::render_svg(shell::plot_svg(drawing, 120, 40, "Liberation Sans 12"), "klein");
+    const test_svg::Raster image = test_svg::render_svg(
+        shell::pictures::plot_svg(drawing, 120, 40, "Liberation Sans 12"), "klein");
     ASSERT_EQ(image.error, "");
     ASSERT_EQ(image.width, 120);
     ASSERT_EQ(image.height, 40);

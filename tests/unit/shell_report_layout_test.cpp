@@ -8,6 +8,8 @@
 #include "shell/pure/report_layout.h"
 #include "test_files.h"
 
+namespace report_layout = shell::pure::report_layout;
+
 namespace {
 
 using report_layout::Kind;

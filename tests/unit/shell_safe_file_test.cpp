@@ -23,11 +23,11 @@
 
 namespace {
 
-using shell::FileCalls;
-using shell::FileKind;
-using shell::FileStep;
-using shell::write_file_safely;
-using shell::WriteResult;
+using shell::files::FileCalls;
+using shell::files::FileKind;
+using shell::files::FileStep;
+using shell::files::write_file_safely;
+using shell::files::WriteResult;
 
 // A folder of its own for each test, so that a listing shows every file a write left.
 std::string fresh_folder(const std::string& name) {
@@ -120,7 +120,7 @@ TEST(FileKindTest, FoundWithoutOpening) {
     };
     test_files::PipeGuard guard(pipe, 2000);
     for (const Case& c : cases) {
-        EXPECT_EQ(shell::file_kind(c.path), c.kind) << c.path;
+        EXPECT_EQ(shell::files::file_kind(c.path), c.kind) << c.path;
     }
     EXPECT_FALSE(guard.released()) << "looking at the pipe blocked";
 }
@@ -139,7 +139,7 @@ TEST(FileKindTest, UnreadableFileExistsForAnOrdinaryUser) {
         test_files::write_file(file, "alt");
         chmod(file.c_str(), mode);
         ASSERT_EQ(std::fopen(file.c_str(), "r"), nullptr) << "the file is readable after all";
-        EXPECT_EQ(shell::file_kind(file), FileKind::regular) << mode;
+        EXPECT_EQ(shell::files::file_kind(file), FileKind::regular) << mode;
     }
 }
 

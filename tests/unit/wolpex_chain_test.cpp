@@ -12,12 +12,14 @@
 #include "shell/pure/number_text.h"
 #include "wolpex/core/chain.h"
 
+namespace number_text = shell::pure::number_text;
+
 extern "C" void dstev_(const char* jobz, const int* n, double* d, double* e, double* z,
                        const int* ldz, double* work, int* info);
 
 namespace {
 
-using wolpex::WorkSet;
+using wolpex::core::WorkSet;
 
 // A chain as the form holds it: index 1..16, stiffness[16] unused here.
 struct Chain {
@@ -49,18 +51,18 @@ std::vector<std::string> printed(const std::vector<double>& frequencies) {
 }
 
 std::vector<double> analysed_frequencies(const Chain& c) {
-    const auto made = wolpex::WorkSet::make(c.n);
-    wolpex::WorkSet& work = *made;
-    const wolpex::AnalysisResult result = wolpex::analyse(work, c.inertia, c.stiffness);
-    EXPECT_EQ(result.outcome, wolpex::Outcome::completed);
+    const auto made = wolpex::core::WorkSet::make(c.n);
+    wolpex::core::WorkSet& work = *made;
+    const wolpex::core::AnalysisResult result = wolpex::core::analyse(work, c.inertia, c.stiffness);
+    EXPECT_EQ(result.outcome, wolpex::core::Outcome::completed);
     return std::vector<double>(work.freq_work.begin() + 1, work.freq_work.end());
 }
 
 // The same matrix A handed to LAPACK: its diagonal and sub-diagonal.
 std::vector<double> lapack_frequencies(const Chain& c) {
-    const auto made = wolpex::WorkSet::make(c.n);
-    wolpex::WorkSet& work = *made;
-    wolpex::build_matrices(work, c.inertia, c.stiffness);
+    const auto made = wolpex::core::WorkSet::make(c.n);
+    wolpex::core::WorkSet& work = *made;
+    wolpex::core::build_matrices(work, c.inertia, c.stiffness);
     std::vector<double> d(work.eigenvalues.begin() + 1, work.eigenvalues.end());
     std::vector<double> e(std::max(c.n - 1, 1));
     for (int i = 2; i <= c.n; ++i) {
@@ -74,7 +76,7 @@ std::vector<double> lapack_frequencies(const Chain& c) {
     EXPECT_EQ(info, 0);
     std::vector<double> f;
     for (double eigenvalue : d) {
-        f.push_back(wolpex::frequency_hz(eigenvalue));
+        f.push_back(wolpex::core::frequency_hz(eigenvalue));
     }
     return f;
 }
@@ -154,9 +156,10 @@ TEST(ChainAnalysis, WorkedSmallChains) {
 // The rigid rotation of a free chain is mode 1: all masses turn alike.
 TEST(ChainAnalysis, FirstModeIsTheRigidRotation) {
     const Chain c = example_chain();
-    const auto made = wolpex::WorkSet::make(c.n);
-    wolpex::WorkSet& work = *made;
-    ASSERT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
+    const auto made = wolpex::core::WorkSet::make(c.n);
+    wolpex::core::WorkSet& work = *made;
+    ASSERT_EQ(wolpex::core::analyse(work, c.inertia, c.stiffness).outcome,
+              wolpex::core::Outcome::completed);
     const double first = work.inv_sqrt_inertia[work.at(1, 1)] * work.eigenvectors[work.at(1, 1)];
     for (int i = 2; i <= c.n; ++i) {
         const double amplitude =
@@ -168,9 +171,10 @@ TEST(ChainAnalysis, FirstModeIsTheRigidRotation) {
 // Eigenvectors are orthonormal and A Z = Z D.
 TEST(ChainAnalysis, EigenvectorsSolveTheMatrix) {
     const Chain c = example_chain();
-    const auto made = wolpex::WorkSet::make(c.n);
-    wolpex::WorkSet& work = *made;
-    ASSERT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
+    const auto made = wolpex::core::WorkSet::make(c.n);
+    wolpex::core::WorkSet& work = *made;
+    ASSERT_EQ(wolpex::core::analyse(work, c.inertia, c.stiffness).outcome,
+              wolpex::core::Outcome::completed);
     const int n = c.n;
     double scale = 0.0;
     for (int i = 1; i <= n; ++i) {
@@ -212,10 +216,11 @@ TEST(ChainAnalysis, WorkSetsOutsideOneToSixteenMassesAreRefused) {
 TEST(ChainAnalysis, OneMassStaysInsideItsWorkSet) {
     Chain c = example_chain();
     c.n = 1;
-    const auto made = wolpex::WorkSet::make(1);
-    wolpex::WorkSet& work = *made;
+    const auto made = wolpex::core::WorkSet::make(1);
+    wolpex::core::WorkSet& work = *made;
     ASSERT_EQ(work.stiffness_matrix.size(), 2u);
-    ASSERT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
+    ASSERT_EQ(wolpex::core::analyse(work, c.inertia, c.stiffness).outcome,
+              wolpex::core::Outcome::completed);
     EXPECT_EQ(work.stiffness_matrix[1], 0.0);
     EXPECT_EQ(work.eigenvectors[1], 1.0);
     EXPECT_EQ(work.freq_work[1], 0.0);
@@ -242,10 +247,11 @@ TEST(ChainAnalysis, InputsThatMakeTheMatrixUndefinedAreRefused) {
         c.n = k.n;
         c.inertia[k.index] = k.inertia;
         c.stiffness[k.index] = k.stiffness;
-        const auto made = wolpex::WorkSet::make(c.n);
-        wolpex::WorkSet& work = *made;
-        const wolpex::AnalysisResult result = wolpex::analyse(work, c.inertia, c.stiffness);
-        EXPECT_EQ(result.outcome, wolpex::Outcome::invalid_input) << k.what;
+        const auto made = wolpex::core::WorkSet::make(c.n);
+        wolpex::core::WorkSet& work = *made;
+        const wolpex::core::AnalysisResult result =
+            wolpex::core::analyse(work, c.inertia, c.stiffness);
+        EXPECT_EQ(result.outcome, wolpex::core::Outcome::invalid_input) << k.what;
         EXPECT_EQ(result.message, k.message) << k.what;
     }
 }
@@ -254,9 +260,10 @@ TEST(ChainAnalysis, InputsThatMakeTheMatrixUndefinedAreRefused) {
 TEST(ChainAnalysis, InfiniteInertiaIsAnalysed) {
     Chain c = example_chain();
     c.inertia[15] = INFINITY;
-    const auto made = wolpex::WorkSet::make(c.n);
-    wolpex::WorkSet& work = *made;
-    EXPECT_EQ(wolpex::analyse(work, c.inertia, c.stiffness).outcome, wolpex::Outcome::completed);
+    const auto made = wolpex::core::WorkSet::make(c.n);
+    wolpex::core::WorkSet& work = *made;
+    EXPECT_EQ(wolpex::core::analyse(work, c.inertia, c.stiffness).outcome,
+              wolpex::core::Outcome::completed);
 }
 
 TEST(Imtql2, EndsForValuesThatAreNotNumbers) {
@@ -269,46 +276,46 @@ TEST(Imtql2, EndsForValuesThatAreNotNumbers) {
             z[(i - 1) * n + i] = 1.0;
         }
         // Ending is what counts (CTest's timeout catches a loop); NaN never converges.
-        const int error = wolpex::imtql2(n, d, e, z);
+        const int error = wolpex::core::imtql2(n, d, e, z);
         EXPECT_EQ(error, std::isnan(poison) ? 1 : 0) << poison;
     }
 }
 
 TEST(Pythag, LengthsAndValuesThatAreNotNumbers) {
-    EXPECT_DOUBLE_EQ(wolpex::pythag(3.0, 4.0), 5.0);
-    EXPECT_DOUBLE_EQ(wolpex::pythag(-4.0, 3.0), 5.0);
-    EXPECT_EQ(wolpex::pythag(0.0, 0.0), 0.0);
-    EXPECT_DOUBLE_EQ(wolpex::pythag(1e300, 1e300), std::sqrt(2.0) * 1e300);
-    EXPECT_TRUE(std::isnan(wolpex::pythag(NAN, 1.0)));
-    EXPECT_EQ(wolpex::pythag(INFINITY, INFINITY), INFINITY);
-    EXPECT_TRUE(std::isnan(wolpex::pythag(-INFINITY, NAN)));
+    EXPECT_DOUBLE_EQ(wolpex::core::pythag(3.0, 4.0), 5.0);
+    EXPECT_DOUBLE_EQ(wolpex::core::pythag(-4.0, 3.0), 5.0);
+    EXPECT_EQ(wolpex::core::pythag(0.0, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(wolpex::core::pythag(1e300, 1e300), std::sqrt(2.0) * 1e300);
+    EXPECT_TRUE(std::isnan(wolpex::core::pythag(NAN, 1.0)));
+    EXPECT_EQ(wolpex::core::pythag(INFINITY, INFINITY), INFINITY);
+    EXPECT_TRUE(std::isnan(wolpex::core::pythag(-INFINITY, NAN)));
 }
 
 TEST(TransferSign, NegativeZeroCountsAsPositive) {
-    EXPECT_EQ(wolpex::transfer_sign(-2.0, 1.0), 2.0);
-    EXPECT_EQ(wolpex::transfer_sign(2.0, -1.0), -2.0);
-    EXPECT_EQ(wolpex::transfer_sign(-2.0, 0.0), 2.0);
-    EXPECT_EQ(wolpex::transfer_sign(-2.0, -0.0), 2.0);
+    EXPECT_EQ(wolpex::core::transfer_sign(-2.0, 1.0), 2.0);
+    EXPECT_EQ(wolpex::core::transfer_sign(2.0, -1.0), -2.0);
+    EXPECT_EQ(wolpex::core::transfer_sign(-2.0, 0.0), 2.0);
+    EXPECT_EQ(wolpex::core::transfer_sign(-2.0, -0.0), 2.0);
 }
 
 TEST(Frequency, SmallAndNegativeEigenvaluesGiveZero) {
-    EXPECT_EQ(wolpex::frequency_hz(-1e-9), 0.0);
-    EXPECT_EQ(wolpex::frequency_hz(0.0), 0.0);
-    EXPECT_EQ(wolpex::frequency_hz(NAN), 0.0);
+    EXPECT_EQ(wolpex::core::frequency_hz(-1e-9), 0.0);
+    EXPECT_EQ(wolpex::core::frequency_hz(0.0), 0.0);
+    EXPECT_EQ(wolpex::core::frequency_hz(NAN), 0.0);
     // sqrt(d) / (2 pi) just below 0.001 Hz with pi = 3.14159.
-    EXPECT_EQ(wolpex::frequency_hz(std::pow(0.000999 * 2.0 * 3.14159, 2.0)), 0.0);
-    EXPECT_EQ(number_text::format("%.8lf", wolpex::frequency_hz(1.0)), "0.15915508");
+    EXPECT_EQ(wolpex::core::frequency_hz(std::pow(0.000999 * 2.0 * 3.14159, 2.0)), 0.0);
+    EXPECT_EQ(number_text::format("%.8lf", wolpex::core::frequency_hz(1.0)), "0.15915508");
 }
 
 TEST(MassCount, TruncatesTowardZero) {
-    EXPECT_EQ(wolpex::truncate_count(3.9), 3);
-    EXPECT_EQ(wolpex::truncate_count(15.9), 15);
-    EXPECT_EQ(wolpex::truncate_count(0.5), 0);
-    EXPECT_EQ(wolpex::truncate_count(1e30), 2147483647);
-    EXPECT_FALSE(wolpex::count_allowed(0));
-    EXPECT_FALSE(wolpex::count_allowed(17));
-    EXPECT_TRUE(wolpex::count_allowed(16));
-    EXPECT_TRUE(wolpex::count_allowed(1));
+    EXPECT_EQ(wolpex::core::truncate_count(3.9), 3);
+    EXPECT_EQ(wolpex::core::truncate_count(15.9), 15);
+    EXPECT_EQ(wolpex::core::truncate_count(0.5), 0);
+    EXPECT_EQ(wolpex::core::truncate_count(1e30), 2147483647);
+    EXPECT_FALSE(wolpex::core::count_allowed(0));
+    EXPECT_FALSE(wolpex::core::count_allowed(17));
+    EXPECT_TRUE(wolpex::core::count_allowed(16));
+    EXPECT_TRUE(wolpex::core::count_allowed(1));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "wolpex/core/mode_plot.h"
 #include "wolpex_example_chain.h"
 
+namespace plot = shell::pure::plot;
+
 namespace {
 
 using plot::Line;
@@ -18,14 +20,15 @@ using plot::Text;
 
 struct Analysed {
     double inertia[17], stiffness[17];
-    std::unique_ptr<wolpex::WorkSet> work;
-    explicit Analysed(int n) : work(wolpex::WorkSet::make(n)) {}
+    std::unique_ptr<wolpex::core::WorkSet> work;
+    explicit Analysed(int n) : work(wolpex::core::WorkSet::make(n)) {}
 };
 
 Analysed example(int n) {
     Analysed a(n);
     wolpex_example::fill(a.inertia, a.stiffness);
-    EXPECT_EQ(wolpex::analyse(*a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
+    EXPECT_EQ(wolpex::core::analyse(*a.work, a.inertia, a.stiffness).outcome,
+              wolpex::core::Outcome::completed);
     return a;
 }
 
@@ -37,7 +40,7 @@ std::vector<Line> mode_lines(const plot::Drawing& d, int n) {
 
 TEST(ModePlot, ExampleChainModeTwoInPixels) {
     Analysed a = example(15);
-    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 2, 5.81206108, {});
+    const wolpex::core::ModePlot p = wolpex::core::mode_plot(*a.work, 2, 5.81206108, {});
     const std::vector<Line> lines = p.drawing.lines();
     ASSERT_EQ(lines.size(), 1u + 15u + 14u);
     EXPECT_EQ(lines[0], (Line{2, 150, 1198, 150}));
@@ -65,7 +68,7 @@ TEST(ModePlot, ExampleChainModeTwoInPixels) {
 // full amplitude share of each mass.
 TEST(ModePlot, FirstModeIsAFlatLine) {
     Analysed a = example(15);
-    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 1, 0.0, {});
+    const wolpex::core::ModePlot p = wolpex::core::mode_plot(*a.work, 1, 0.0, {});
     const std::vector<Line> shape = mode_lines(p.drawing, 15);
     for (const Line& l : shape) {
         EXPECT_EQ(l.y1, shape[0].y1);
@@ -79,8 +82,9 @@ TEST(ModePlot, TwoMasses) {
     Analysed a(2);
     a.inertia[1] = a.inertia[2] = 1.0;
     a.stiffness[1] = 1.0;
-    ASSERT_EQ(wolpex::analyse(*a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
-    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 2, 0.22508, {});
+    ASSERT_EQ(wolpex::core::analyse(*a.work, a.inertia, a.stiffness).outcome,
+              wolpex::core::Outcome::completed);
+    const wolpex::core::ModePlot p = wolpex::core::mode_plot(*a.work, 2, 0.22508, {});
     const std::vector<Line> lines = p.drawing.lines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1], (Line{0, 2, 0, 298}));
@@ -99,7 +103,7 @@ TEST(ModePlot, TwoMasses) {
 // The amplitudes drawn come with the drawing; a mode the analysis does not have draws nothing.
 TEST(ModePlot, AmplitudesAndModesOutsideTheChain) {
     Analysed a = example(15);
-    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 3, 0.0, {});
+    const wolpex::core::ModePlot p = wolpex::core::mode_plot(*a.work, 3, 0.0, {});
     ASSERT_EQ(p.mode_amplitude.size(), 16u);
     double squares = 0.0;
     for (int i = 1; i <= 15; ++i) {
@@ -109,7 +113,7 @@ TEST(ModePlot, AmplitudesAndModesOutsideTheChain) {
     }
     EXPECT_EQ(p.mode_norm, std::sqrt(squares));
     for (int mode : {0, -1, 16, 17}) {
-        const wolpex::ModePlot none = wolpex::mode_plot(*a.work, mode, 0.0, {});
+        const wolpex::core::ModePlot none = wolpex::core::mode_plot(*a.work, mode, 0.0, {});
         EXPECT_TRUE(none.drawing.items.empty()) << mode;
         EXPECT_TRUE(none.mode_amplitude.empty()) << mode;
     }
@@ -119,8 +123,9 @@ TEST(ModePlot, AmplitudesAndModesOutsideTheChain) {
 TEST(ModePlot, OneMassDrawsTheZeroLineAndTheLabelOnly) {
     Analysed a(1);
     a.inertia[1] = 2.0;
-    ASSERT_EQ(wolpex::analyse(*a.work, a.inertia, a.stiffness).outcome, wolpex::Outcome::completed);
-    const wolpex::ModePlot p = wolpex::mode_plot(*a.work, 1, 0.0, {});
+    ASSERT_EQ(wolpex::core::analyse(*a.work, a.inertia, a.stiffness).outcome,
+              wolpex::core::Outcome::completed);
+    const wolpex::core::ModePlot p = wolpex::core::mode_plot(*a.work, 1, 0.0, {});
     ASSERT_EQ(p.drawing.items.size(), 2u);
     EXPECT_EQ(p.drawing.lines(), (std::vector<Line>{{2, 150, 1198, 150}}));
     EXPECT_EQ(p.drawing.texts(), (std::vector<Text>{{5, 273, "f1:    0.00 Hz"}}));
@@ -130,12 +135,13 @@ TEST(ModePlot, OneMassDrawsTheZeroLineAndTheLabelOnly) {
 // path per line of the drawing, the label as glyphs.
 TEST(ModePlot, ExampleModesAsSvgPictures) {
     Analysed a = example(15);
-    const wolpex::PlotSize size{};
+    const wolpex::core::PlotSize size{};
     for (int mode = 1; mode <= 15; ++mode) {
         SCOPED_TRACE("mode " + std::to_string(mode));
-        const wolpex::ModePlot p = wolpex::mode_plot(*a.work, mode, a.work->freq_work[mode], size);
-        const test_svg::SvgDocument svg =
-            test_svg::read_svg(shell::plot_svg(p.drawing, size.width, size.height, "Arial 12"));
+        const wolpex::core::ModePlot p =
+            wolpex::core::mode_plot(*a.work, mode, a.work->freq_work[mode], size);
+        const test_svg::SvgDocument svg = test_svg::read_svg(
+            shell::pictures::plot_svg(p.drawing, size.width, size.height, "Arial 12"));
         ASSERT_EQ(svg.error, "");
         EXPECT_EQ(svg.root.at("width"), "1200px");
         EXPECT_EQ(svg.root.at("height"), "300px");

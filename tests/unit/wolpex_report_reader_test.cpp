@@ -13,6 +13,8 @@
 #include "wolpex/core/report.h"
 #include "wolpex_example_chain.h"
 
+namespace number_text = shell::pure::number_text;
+
 namespace {
 
 using report_samples::WOLPEX_EXAMPLE;
@@ -20,12 +22,12 @@ using report_samples::WOLPEX_EXAMPLE;
 std::string report_of(const double (&inertia)[17], const double (&stiffness)[17], int mass_count) {
     const double freq[17] = {0, 0, 5.81206108, 1e6};
     return test_files::capture(
-        [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, mass_count, freq); });
+        [&](std::FILE* f) { wolpex::core::write_report(f, inertia, stiffness, mass_count, freq); });
 }
 
 // The report's example gives the form's own texts back.
 TEST(WolpexReportReader, ExampleGivesTheFormsTexts) {
-    const auto texts = wolpex::read_report(WOLPEX_EXAMPLE);
+    const auto texts = wolpex::core::read_report(WOLPEX_EXAMPLE);
     ASSERT_TRUE(texts);
     const std::vector<std::string> expected = {
         "0.004",   "0.001",  "0.01",   "0.01",   "0.01",    "0.01",   "0.215", "0.00028",
@@ -60,7 +62,7 @@ TEST(WolpexReportReader, InputsComeBack) {
             inertia[i] = c.inertia_value * (c.vary ? i : 1);
             stiffness[i] = c.stiffness_value * (c.vary ? i : 1);
         }
-        const auto texts = wolpex::read_report(report_of(inertia, stiffness, c.mass_count));
+        const auto texts = wolpex::core::read_report(report_of(inertia, stiffness, c.mass_count));
         ASSERT_TRUE(texts) << c.name;
         ASSERT_EQ(texts->size(), 32u);
         for (int i = 1; i <= 16; ++i) {
@@ -80,7 +82,7 @@ TEST(WolpexReportReader, ShortestFormOfThePrintedText) {
     inertia[1] = 0.123456789; // printed as 0.12345679
     inertia[2] = 1e20;
     stiffness[1] = 2.5;
-    const auto texts = wolpex::read_report(report_of(inertia, stiffness, 15));
+    const auto texts = wolpex::core::read_report(report_of(inertia, stiffness, 15));
     ASSERT_TRUE(texts);
     EXPECT_EQ((*texts)[0], "0.12345679");
     EXPECT_EQ((*texts)[1], "100000000000000000000");
@@ -90,7 +92,7 @@ TEST(WolpexReportReader, ShortestFormOfThePrintedText) {
 // Opened, computed and saved again, the example report is the same byte for byte: the
 // frequencies come from the analysis of what was read.
 TEST(WolpexReportReader, OpenedComputedAndSavedIsTheSameReport) {
-    const auto texts = wolpex::read_report(WOLPEX_EXAMPLE);
+    const auto texts = wolpex::core::read_report(WOLPEX_EXAMPLE);
     ASSERT_TRUE(texts);
     double inertia[17] = {}, stiffness[17] = {};
     for (int i = 1; i <= 16; ++i) {
@@ -98,15 +100,16 @@ TEST(WolpexReportReader, OpenedComputedAndSavedIsTheSameReport) {
         stiffness[i] = number_text::to_real((*texts)[15 + i].c_str());
     }
     const int count = number_text::to_int((*texts)[31].c_str());
-    std::unique_ptr<wolpex::WorkSet> work = wolpex::WorkSet::make(count);
+    std::unique_ptr<wolpex::core::WorkSet> work = wolpex::core::WorkSet::make(count);
     ASSERT_NE(work, nullptr);
-    ASSERT_EQ(wolpex::analyse(*work, inertia, stiffness).outcome, wolpex::Outcome::completed);
+    ASSERT_EQ(wolpex::core::analyse(*work, inertia, stiffness).outcome,
+              wolpex::core::Outcome::completed);
     double freq[17] = {};
     for (int i = 1; i <= count; ++i) {
         freq[i] = work->freq_work[i];
     }
     const std::string again = test_files::capture(
-        [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, count, freq); });
+        [&](std::FILE* f) { wolpex::core::write_report(f, inertia, stiffness, count, freq); });
     EXPECT_EQ(again, WOLPEX_EXAMPLE);
 }
 
@@ -124,7 +127,8 @@ TEST(WolpexReportReader, SpoiltReportsAreRefused) {
     for (const Line& line : lines) {
         for (const report_samples::Damage& damage :
              report_samples::damaged(WOLPEX_EXAMPLE, line.label, line.result)) {
-            EXPECT_FALSE(wolpex::read_report(damage.bytes)) << line.label << ": " << damage.name;
+            EXPECT_FALSE(wolpex::core::read_report(damage.bytes))
+                << line.label << ": " << damage.name;
         }
     }
 }
@@ -138,7 +142,7 @@ TEST(WolpexReportReader, TheCountIsAPlainWholeNumber) {
         const std::string report = WOLPEX_EXAMPLE.substr(0, at) +
                                    "Anzahl der Massen / 1:  " + count + "\n" +
                                    WOLPEX_EXAMPLE.substr(at + line.size());
-        EXPECT_FALSE(wolpex::read_report(report)) << count;
+        EXPECT_FALSE(wolpex::core::read_report(report)) << count;
     }
 }
 
@@ -152,17 +156,17 @@ TEST(WolpexReportReader, ResultsAreNumbersAsPrinted) {
         return WOLPEX_EXAMPLE.substr(0, at) + "F16 / (Hz):  " + value + "\n";
     };
     for (const char* value : {"-0.00000000", "inf", "-nan", "nan", "12345678901234568.00000000"}) {
-        EXPECT_TRUE(wolpex::read_report(with_result(value))) << value;
+        EXPECT_TRUE(wolpex::core::read_report(with_result(value))) << value;
     }
     for (const char* value : {"0.0000000", "1e3", "infinity", "NaN", " inf", "0x1p3", "+1.00000000",
                               "12345678901234567.00000000"}) {
-        EXPECT_FALSE(wolpex::read_report(with_result(value))) << value;
+        EXPECT_FALSE(wolpex::core::read_report(with_result(value))) << value;
     }
 }
 
 TEST(WolpexReportReader, OtherProgramsReportsAreRefused) {
-    EXPECT_FALSE(wolpex::read_report(report_samples::QUENDRA_EXAMPLE));
-    EXPECT_FALSE(wolpex::read_report(report_samples::BARVILO_EXAMPLE));
+    EXPECT_FALSE(wolpex::core::read_report(report_samples::QUENDRA_EXAMPLE));
+    EXPECT_FALSE(wolpex::core::read_report(report_samples::BARVILO_EXAMPLE));
 }
 
 } // namespace

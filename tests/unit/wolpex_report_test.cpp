@@ -17,14 +17,15 @@ const std::string& EXAMPLE_REPORT = report_samples::WOLPEX_EXAMPLE;
 TEST(Report, ExampleChainByteForByte) {
     double inertia[17], stiffness[17], freq[17] = {};
     wolpex_example::fill(inertia, stiffness);
-    const auto made = wolpex::WorkSet::make(15);
-    wolpex::WorkSet& work = *made;
-    ASSERT_EQ(wolpex::analyse(work, inertia, stiffness).outcome, wolpex::Outcome::completed);
+    const auto made = wolpex::core::WorkSet::make(15);
+    wolpex::core::WorkSet& work = *made;
+    ASSERT_EQ(wolpex::core::analyse(work, inertia, stiffness).outcome,
+              wolpex::core::Outcome::completed);
     for (int i = 1; i <= 15; ++i) {
         freq[i] = work.freq_work[i];
     }
     const std::string report = test_files::capture(
-        [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, 15, freq); });
+        [&](std::FILE* f) { wolpex::core::write_report(f, inertia, stiffness, 15, freq); });
     EXPECT_EQ(report, EXAMPLE_REPORT);
 }
 
@@ -33,7 +34,7 @@ TEST(Report, ExampleChainByteForByte) {
 TEST(Report, AlwaysSixtyTwoLines) {
     double inertia[17] = {}, stiffness[17] = {}, freq[17] = {};
     const std::string report = test_files::capture(
-        [&](std::FILE* f) { wolpex::write_report(f, inertia, stiffness, 17, freq); });
+        [&](std::FILE* f) { wolpex::core::write_report(f, inertia, stiffness, 17, freq); });
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 62);
     EXPECT_NE(report.find("\nAnzahl der Massen / 1:  17\n"), std::string::npos);
     EXPECT_NE(report.find("\nF16 / (Hz):  0.00000000\n"), std::string::npos);

@@ -7,7 +7,9 @@
 
 #include "shell/pure/number_text.h"
 
-namespace wolpex {
+namespace number_text = shell::pure::number_text;
+
+namespace wolpex::core {
 
 WorkSet::WorkSet(int mass_count)
     : n(mass_count), inv_sqrt_inertia(n * n + 1, 0.0), stiffness_matrix(n * n + 1, 0.0),
@@ -296,4 +298,4 @@ AnalysisResult analyse(WorkSet& work, ChainValues inertia, ChainValues stiffness
     return {Outcome::completed, std::string()};
 }
 
-} // namespace wolpex
+} // namespace wolpex::core

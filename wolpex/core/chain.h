@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace wolpex {
+namespace wolpex::core {
 
 inline constexpr int MAX_MASSES = 16;
 // The circle constant of this program: the frequencies are printed with it.
@@ -83,4 +83,4 @@ struct AnalysisResult {
 };
 AnalysisResult analyse(WorkSet& work, ChainValues inertia, ChainValues stiffness);
 
-} // namespace wolpex
+} // namespace wolpex::core

@@ -5,7 +5,9 @@
 
 #include "shell/pure/number_text.h"
 
-namespace wolpex {
+namespace number_text = shell::pure::number_text;
+
+namespace wolpex::core {
 
 ModePlot mode_plot(const WorkSet& work, int selected_mode, double frequency, const PlotSize& size) {
     ModePlot result;
@@ -29,7 +31,7 @@ ModePlot mode_plot(const WorkSet& work, int selected_mode, double frequency, con
     }
     result.mode_norm = std::sqrt(norm);
 
-    plot::Drawing& drawing = result.drawing;
+    shell::pure::plot::Drawing& drawing = result.drawing;
     drawing.line(x0, ym, x1, ym);
 
     // One mass has no spacing between masses: only the zero line and the label are drawn.
@@ -63,4 +65,4 @@ ModePlot mode_plot(const WorkSet& work, int selected_mode, double frequency, con
     return result;
 }
 
-} // namespace wolpex
+} // namespace wolpex::core

@@ -7,7 +7,7 @@
 #include "shell/pure/plot_drawing.h"
 #include "wolpex/core/chain.h"
 
-namespace wolpex {
+namespace wolpex::core {
 
 struct PlotSize {
     int width = 1200;
@@ -16,7 +16,7 @@ struct PlotSize {
 };
 
 struct ModePlot {
-    plot::Drawing drawing;
+    shell::pure::plot::Drawing drawing;
     std::vector<double> mode_amplitude; // 1..n: the physical amplitude of each mass
     double mode_norm = 0.0;             // Euclidean length of the amplitudes
     double grid_step = 0.0;             // horizontal distance between two masses (0 for one mass)
@@ -27,4 +27,4 @@ struct ModePlot {
 // empty.
 ModePlot mode_plot(const WorkSet& work, int selected_mode, double frequency, const PlotSize& size);
 
-} // namespace wolpex
+} // namespace wolpex::core

@@ -5,7 +5,9 @@
 #include "shell/pure/number_text.h"
 #include "shell/pure/report_layout.h"
 
-namespace wolpex {
+namespace report_layout = shell::pure::report_layout;
+
+namespace wolpex::core {
 
 namespace {
 
@@ -22,7 +24,7 @@ static_assert(COUNT_INDEX + 1 == REPORT_TEXT_COUNT);
 
 // The inputs, then the frequencies (indexed 1..16 like freq_hz).
 const std::vector<Line> REPORT_LINES = [] {
-    using number_text::format;
+    using shell::pure::number_text::format;
     std::vector<Line> lines = {
         {Kind::text, "Berechnungsergebnisse von WOLPEX:\n\n\nEingabedaten:\n\nMassen:\n"}};
     for (int i = 1; i <= 16; ++i) {
@@ -65,4 +67,4 @@ std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
     return texts;
 }
 
-} // namespace wolpex
+} // namespace wolpex::core

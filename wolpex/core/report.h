@@ -11,7 +11,7 @@
 
 #include "wolpex/core/chain.h"
 
-namespace wolpex {
+namespace wolpex::core {
 
 // Writes the report into an open stream; stiffness 1..15 is printed, the count as typed
 // (truncated). Write errors are left to the caller, who sees them in the stream.
@@ -28,4 +28,4 @@ inline constexpr int REPORT_TEXT_COUNT = 32;
 // other bytes.
 std::optional<std::vector<std::string>> read_report(std::string_view bytes);
 
-} // namespace wolpex
+} // namespace wolpex::core

@@ -1,0 +1,40 @@
+// The command line of the three programs: their options, GTK's own ones and the help GLib
+// writes from them.
+#pragma once
+
+#include <string>
+
+#include "shell/gtk/program_settings.h"
+
+namespace shell {
+
+// The suite's version, as project() in CMakeLists.txt sets it.
+extern const char* const suite_version;
+
+// The exit status after a command line that the program does not understand.
+inline constexpr int EXIT_USAGE = 2;
+
+// What a command line asks of the program, once GLib has read it.
+struct CommandLine {
+    std::string program_name;  // the settings' name, else the name the program was started by
+    bool show_version = false; // --version
+    // A German message naming the first option or argument the program does not take, with
+    // a hint to --help, ending in a newline; empty when the whole command line was understood.
+    std::string error;
+    // The report named on the command line (programs with a report reader), made absolute
+    // against the working folder; empty when none was named.
+    std::string report_path;
+};
+
+// Reads the command line with GLib's option parser: the program's own options and GTK's
+// (--display, --sync, ...), which it takes out of argc/argv for gtk_init without opening a
+// display. GLib's help options (--help, --help-all, --help-gtk) print the help to standard
+// output and end the program with status 0, as GLib does. A program with a report reader
+// takes one file argument, a relative name taken from the folder that the hidden option
+// --working-folder names (the launchers pass the folder they were started in, as they change
+// into the pictures' folder), else from the current folder. The help and GLib's and GTK's
+// messages are German whatever the locale; the locale (which GTK sets from the environment
+// here, when it has not been initialised) and the environment are the user's afterwards.
+CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv);
+
+} // namespace shell

@@ -1,0 +1,35 @@
+// Opening a saved report: from the command line, a drop on the window, the desktop.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace shell {
+
+// More than any report can hold, also with numbers of 300 digits: a larger file is no report
+// and is not read further.
+inline constexpr size_t REPORT_SIZE_LIMIT = size_t{1} << 20;
+
+// Takes the inputs back from the report in the file at path with the program's reader: the
+// file is read only when it is a regular file, without blocking, at most REPORT_SIZE_LIMIT
+// bytes. When the reader accepts it, the program's fill puts the form back to its start
+// state with the report's inputs, calculation_done 0; otherwise nothing changes.
+// Returns the German message that says why the file was refused, empty when it was taken.
+std::string load_report(const std::string& path);
+
+// load_report, and its message (info, OK) once the main loop runs, so that the window is
+// shown beneath it. True when the form was filled.
+bool open_report(const std::string& path);
+
+// An info message over main_window shown once the main loop runs; messages wait in order,
+// and those still waiting go with the window.
+void show_message_later(const std::string& text);
+
+// Makes main_window take one local file dropped on it (text/uri-list) and open it as a
+// report, also where the form's entries are (they pass dragged files on to the window and
+// keep taking dragged text). Several files, a file elsewhere than on this computer, and any
+// drop while a dialog is open are refused (the first two with a message). create_main_window
+// does it for programs with a report reader, once the form is built.
+void accept_report_drops();
+
+} // namespace shell
