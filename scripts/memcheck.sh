@@ -21,7 +21,7 @@ for program in "${programs[@]}"; do
   log=$(mktemp)
   if valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite \
        --errors-for-leak-kinds=definite --suppressions="$root/tests/valgrind.supp" \
-       --num-callers=40 "./$program" >"$log" 2>&1; then
+       --num-callers=100 "./$program" >"$log" 2>&1; then
     lost=$(grep -o 'definitely lost: [0-9,]* bytes in [0-9,]* blocks' "$log" || echo "definitely lost: 0 bytes")
     echo "memcheck $program: no errors, $lost"
   else
