@@ -77,6 +77,19 @@ bool take_value(std::string_view& rest, std::string_view label, std::string_view
 
 } // namespace
 
+int count_value(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
 std::string format_number(NumberFormat format, double value) {
     return number_text::format("%*.*lf", format.width, format.decimals, value);
 }
@@ -94,7 +107,7 @@ void write(std::FILE* file, std::span<const Line> lines, NumberFormat format,
                   inputs[line.index]);
             break;
         case Kind::count:
-            print(file, "%s%d\n", line.text.c_str(), static_cast<int>(inputs[line.index]));
+            print(file, "%s%d\n", line.text.c_str(), count_value(inputs[line.index]));
             break;
         case Kind::result:
             print(file, "%s%*.*lf\n", line.text.c_str(), format.width, format.decimals,

@@ -35,12 +35,23 @@ struct NumberFormat {
     int decimals; // digits after the point
 };
 
+// Whether the reader takes back every input the writer prints with this format: an input is
+// never padded with blanks (its shortest form, "0." and the decimals, fills the width) and
+// has a point. Each report checks its format with it at compile time.
+constexpr bool inputs_read_back(NumberFormat format) {
+    return format.decimals >= 1 && format.width <= format.decimals + 2;
+}
+
+// A count as "%d" prints it: the value truncated toward zero; beyond the range of int the
+// nearest int, NaN 0 (a conversion out of range would be undefined).
+int count_value(double value);
+
 // A real number as the report prints it.
 std::string format_number(NumberFormat format, double value);
 
 // Prints the lines, one formatted write each: inputs and results with the number format,
-// counts with "%d" (their value is a whole number held in a double). Write errors are left
-// to the caller, who sees them in the stream.
+// counts with "%d" (their value is a whole number held in a double, see count_value). Write errors
+// are left to the caller, who sees them in the stream.
 void write(std::FILE* file, std::span<const Line> lines, NumberFormat format,
            std::span<const double> inputs, std::span<const double> results);
 

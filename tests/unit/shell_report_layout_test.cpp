@@ -76,6 +76,43 @@ TEST(ReportLayout, ReadsWhatItWrote) {
     EXPECT_EQ(rest, "danach");
 }
 
+// inputs_read_back says exactly which formats print inputs that the reader takes: the
+// shortest input (0) written with each format is read back, or not, as it says.
+TEST(ReportLayout, FormatsWhoseInputsReadBack) {
+    const NumberFormat formats[] = {{0, 8}, {0, 5}, {7, 5}, {6, 5}, {8, 5}, {9, 3}, {0, 0}, {3, 1}};
+    for (const NumberFormat& format : formats) {
+        const std::string report = written(format, {0, 0, 1}, 1);
+        std::string_view rest = report;
+        std::vector<std::string> texts(3);
+        EXPECT_EQ(report_layout::read(rest, LINES, format, texts) && rest.empty(),
+                  report_layout::inputs_read_back(format))
+            << "%" << format.width << "." << format.decimals << "lf";
+    }
+}
+
+// A count beyond int, or no number at all, is printed as the nearest int, never converted out
+// of range.
+TEST(ReportLayout, CountsOutsideIntArePrintedAsTheNearestInt) {
+    struct Case {
+        double value;
+        const char* printed;
+    };
+    const Case cases[] = {{16.0, "16"},
+                          {2.9, "2"},
+                          {-2.9, "-2"},
+                          {1e300, "2147483647"},
+                          {-1e300, "-2147483648"},
+                          {2147483648.0, "2147483647"},
+                          {1.0 / 0.0, "2147483647"},
+                          {0.0 / 0.0, "0"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(written({0, 5}, {1, 1, c.value}, 1),
+                  std::string("Bericht:\n\nb:    1.00000\na:    1.00000\nn: ") + c.printed +
+                      "\n\nr:    1.00000\n")
+            << c.value;
+    }
+}
+
 // One input's text, in a report that is right everywhere else.
 bool input_taken(const std::string& value, NumberFormat format = {0, 5}) {
     const std::string report =

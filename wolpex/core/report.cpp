@@ -16,6 +16,7 @@ using report_layout::Line;
 using report_layout::padded;
 
 constexpr report_layout::NumberFormat NUMBERS = {0, 8};
+static_assert(report_layout::inputs_read_back(NUMBERS), "every input printed must read back");
 
 // The values of the input lines: J1..J16, ct1..ct15, the count.
 constexpr int FIRST_STIFFNESS = 16;
