@@ -2,8 +2,6 @@
 // writes from them.
 #include "shell/gtk/command_line.h"
 
-#include <libintl.h>
-
 #include <clocale>
 #include <cstring>
 #include <vector>
@@ -45,55 +43,6 @@ std::string leftover_error(const std::string& name, int argc, char** argv) {
     }
     return "";
 }
-
-// GLib writes the headings of the help and its own messages, GTK the descriptions of its
-// options, in the message language of the locale; the programs speak German whatever the
-// locale, so while the command line is read their catalogues are asked for German: "de" goes
-// first in LANGUAGE, and where the message locale is "C" or "POSIX", in which gettext ignores
-// LANGUAGE, LC_MESSAGES becomes "C.UTF-8" (LC_CTYPE, the character set, stays the user's).
-// Both are put back when the command line has been read, so that GTK's texts afterwards (the
-// labels of stock buttons) follow the user's locale.
-class GermanWhileParsing {
-  public:
-    GermanWhileParsing() {
-        const char* language = g_getenv("LANGUAGE");
-        had_language_ = language != nullptr;
-        if (had_language_) {
-            old_language_ = language;
-        }
-        const std::string german = old_language_.empty() ? "de" : "de:" + old_language_;
-        g_setenv("LANGUAGE", german.c_str(), TRUE);
-        const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-        if (messages != nullptr &&
-            (std::strcmp(messages, "C") == 0 || std::strcmp(messages, "POSIX") == 0)) {
-            old_messages_ = messages;
-            std::setlocale(LC_MESSAGES, "C.UTF-8");
-        }
-        languages_changed();
-    }
-    ~GermanWhileParsing() {
-        if (had_language_) {
-            g_setenv("LANGUAGE", old_language_.c_str(), TRUE);
-        } else {
-            g_unsetenv("LANGUAGE");
-        }
-        if (!old_messages_.empty()) {
-            std::setlocale(LC_MESSAGES, old_messages_.c_str());
-        }
-        languages_changed();
-    }
-    GermanWhileParsing(const GermanWhileParsing&) = delete;
-    GermanWhileParsing& operator=(const GermanWhileParsing&) = delete;
-
-  private:
-    // gettext keeps the texts it has found and reads LANGUAGE anew only when told that
-    // something changed; setting the default domain to itself tells it.
-    static void languages_changed() { textdomain(textdomain(nullptr)); }
-
-    bool had_language_ = false;
-    std::string old_language_;
-    std::string old_messages_; // "C" or "POSIX" when it was replaced during the parse
-};
 
 // A name as the program opens it: a relative one taken from the folder (itself taken from
 // the current folder when it is relative). Not tidied: "a/../b" stays as it is, so that the
@@ -141,11 +90,12 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     }
     description += "Mehr im Handbuch: man " + name;
 
-    // GTK sets the locale from the environment the first time it is asked for its options, and
-    // translates the heading of their group at once: asked once for the locale, so that the
-    // group added below gets its German heading.
-    g_option_group_unref(gtk_get_option_group(FALSE));
-    GermanWhileParsing german;
+    // GLib writes the headings of the help and its own messages, GTK the heading and the
+    // descriptions of its options, in the user's language as every GLib program does: the
+    // locale is taken from the environment before GTK's group is made, which translates its
+    // heading at once. Numbers keep the point.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     GOptionContext* context = g_option_context_new(nullptr);
     g_option_context_set_summary(context, settings.summary);
     g_option_context_set_description(context, description.c_str());

@@ -32,9 +32,9 @@ struct CommandLine {
 // output and end the program with status 0, as GLib does. A program with a report reader
 // takes one file argument, a relative name taken from the folder that the hidden option
 // --working-folder names (the launchers pass the folder they were started in, as they change
-// into the pictures' folder), else from the current folder. The help and GLib's and GTK's
-// messages are German whatever the locale; the locale (which GTK sets from the environment
-// here, when it has not been initialised) and the environment are the user's afterwards.
+// into the pictures' folder), else from the current folder. The locale is set from the
+// environment (numbers keep the point): the help's headings, GTK's part of it and GLib's own
+// messages follow the user's language.
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv);
 
 } // namespace shell

@@ -1,8 +1,9 @@
 """The command line of the programs as a person meets it in a terminal, with no display:
 --help and --version answer and end with status 0, an unknown option or a second file
 ends with a German message and status 2, no option at all (or one report to open) ends
-with GTK's own message. The help and GLib's own messages are German also in the locales
-"C" and "C.UTF-8", whose messages are English.
+with GTK's own message. The help's headings, GTK's part of it and GLib's own messages follow
+the locale's language as in every GLib program (German in a German locale, English in "C");
+the programs' own texts are there, complete, in every locale.
 
     command_line.py VERSION PATH...
 
@@ -30,11 +31,21 @@ def check(condition, what):
         print("FAIL: " + what, file=sys.stderr)
 
 
-# GLib's and GTK's headings of the help, and an option's description of each, in German and
-# as they read in English.
-GERMAN_HEADINGS = ("Aufruf:", "Hilfeoptionen:", "Anwendungsoptionen:", "GTK+-Optionen\n")
-ENGLISH_TEXTS = ("Usage:", "Help Options:", "Application Options:", "GTK+ Options",
-                 "Show help options", "X display to use")
+# Per locale: GLib's heading of the usage line, its and GTK's headings of the help, and GLib's
+# complaint about an option without its value.
+LANGUAGES = {
+    "de_DE.UTF-8": ("Aufruf:", ("Hilfeoptionen:", "Anwendungsoptionen:", "GTK+-Optionen\n"),
+                    "F\u00fcr --display wird ein Argument ben\u00f6tigt"),
+    "C.UTF-8": ("Usage:", ("Help Options:", "Application Options:", "GTK+ Options\n"),
+                "Missing argument for --display"),
+    "C": ("Usage:", ("Help Options:", "Application Options:", "GTK+ Options\n"),
+          "Missing argument for --display"),
+}
+
+
+def available(lang):
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.lower()
+    return lang in ("C", "C.UTF-8") or lang.lower().replace("utf-8", "utf8") in listed.split()
 
 
 def environment(with_display=False, lang="C.UTF-8"):
@@ -61,27 +72,31 @@ def without_display(path, version):
     name = os.path.basename(path)
     where = "%s (%s)" % (name, path)
 
-    for lang in ("C.UTF-8", "C"):
+    for lang, (usage_heading, headings, complaint) in LANGUAGES.items():
+        if not available(lang):
+            print("%s: the locale %s is missing, its help is not checked" % (where, lang))
+            continue
         for option in ("--help", "-h", "--help-all"):
             shown = "%s %s (LANG=%s)" % (where, option, lang)
             r = run(path, option, lang=lang)
             check(r.returncode == 0 and r.stderr == "", "%s: status %d, %r" % (
                 shown, r.returncode, r.stderr))
-            check(r.stdout.startswith("Aufruf:\n  %s [OPTION" % name), "%s: usage line %r" % (
-                shown, r.stdout[:80]))
+            check(r.stdout.startswith("%s\n  %s [OPTION" % (usage_heading, name)),
+                  "%s: usage line %r" % (shown, r.stdout[:80]))
             usage = r.stdout.split("\n")[1]
             check(usage.endswith(" [BERICHT]"), "%s: the usage line %r does not name the report" % (
                 shown, usage))
-            parts = [SUMMARY_WORD.get(name, ""), "--version", "man " + name]
-            parts += GERMAN_HEADINGS if option == "--help-all" else GERMAN_HEADINGS[:3]
+            # The program's own texts, complete in every locale.
+            parts = [SUMMARY_WORD.get(name, ""), "--version", "--display=",
+                     "Programmname und Version ausgeben und beenden",
+                     'BERICHT ist ein mit "Speichern" geschriebener Bericht', "man " + name]
+            parts += headings if option == "--help-all" else headings[:2]
             for part in parts:
                 check(part in r.stdout, "%s does not show %r" % (shown, part))
-            for english in ENGLISH_TEXTS:
-                check(english not in r.stdout, "%s shows %r" % (shown, english))
 
         # GLib's own complaint, framed like the program's.
         r = run(path, "--display", lang=lang)
-        expected = "%s: F\u00fcr --display wird ein Argument ben\u00f6tigt\n%s" % (name, hint(name))
+        expected = "%s: %s\n%s" % (name, complaint, hint(name))
         check((r.returncode, r.stdout, r.stderr) == (2, "", expected),
               "%s --display (LANG=%s): status %d, %r, %r" % (
                   where, lang, r.returncode, r.stdout, r.stderr))

@@ -159,86 +159,40 @@ TEST(CommandLine, GtkOptionsAreTakenOut) {
     EXPECT_EQ(arguments.left(), std::vector<std::string>{"rechner"});
 }
 
-// GLib's complaint about an option without its value, from a parser of its own: what the rest
-// of the program gets from GLib in the locale as it stands.
-std::string glib_complaint() {
-    gchar* value = nullptr;
-    const GOptionEntry entries[] = {{"wert", 0, 0, G_OPTION_ARG_STRING, &value, "", nullptr}, {}};
-    GOptionContext* context = g_option_context_new(nullptr);
-    g_option_context_add_main_entries(context, entries, nullptr);
-    Arguments arguments({"x", "--wert"});
-    GError* error = nullptr;
-    std::string message = "(understood)";
-    if (!g_option_context_parse(context, &arguments.argc, &arguments.argv, &error)) {
-        message = error->message;
-        g_error_free(error);
-    }
-    g_free(value);
-    g_option_context_free(context);
-    return message;
-}
-
-std::string stock_label(const char* id) {
-    GtkStockItem item;
-    return gtk_stock_lookup(id, &item) ? item.label : "(none)";
-}
-
-// GLib's own complaints (a missing value) are German whatever the locale, framed like the
-// others; afterwards the locale, LANGUAGE and with them GLib's and GTK's texts are the user's.
-TEST(CommandLine, GermanWhileReadingThenTheUsersLanguage) {
-    const std::string messages_before_test = std::setlocale(LC_MESSAGES, nullptr);
-    const std::string ctype = std::setlocale(LC_CTYPE, nullptr);
-    const char* language_before_test = g_getenv("LANGUAGE");
-    const std::optional<std::string> saved_language =
-        language_before_test != nullptr ? std::optional<std::string>(language_before_test)
-                                        : std::nullopt;
+// GLib's own complaints (a missing value) follow the user's language, as in every GLib
+// program, framed like the program's own messages; numbers keep the point afterwards.
+TEST(CommandLine, GlibComplaintsFollowTheUsersLanguage) {
+    const char* all_before_test = g_getenv("LC_ALL");
+    const std::optional<std::string> saved_all =
+        all_before_test != nullptr ? std::optional<std::string>(all_before_test) : std::nullopt;
     struct Case {
-        const char* messages; // LC_MESSAGES
-        const char* language; // LANGUAGE; nullptr: not set
+        const char* locale;
+        std::string complaint;
     };
-    // In this order each case starts with what gettext may have kept from the one before.
     const Case cases[] = {
-        {"C", nullptr},       // gettext ignores LANGUAGE in "C"
-        {"C", "fr"},          // also when it is set
-        {"C.UTF-8", nullptr}, // English, after German texts were found in the parse before
-        {"C.UTF-8", ""},      // an empty LANGUAGE is as good as none
-        {"C.UTF-8", "fr:en"}, // French found before the parse, which must still be German
+        {"C.UTF-8", "Missing argument for --display"},
+        {"de_DE.UTF-8", "F\u00fcr --display wird ein Argument ben\u00f6tigt"},
+        {"C", "Missing argument for --display"},
     };
     for (const Case& c : cases) {
-        const std::string shown =
-            std::string(c.messages) + ", LANGUAGE=" + (c.language ? c.language : "(unset)");
-        ASSERT_NE(std::setlocale(LC_MESSAGES, c.messages), nullptr) << shown;
-        if (c.language != nullptr) {
-            g_setenv("LANGUAGE", c.language, TRUE);
-        } else {
-            g_unsetenv("LANGUAGE");
+        if (std::setlocale(LC_ALL, c.locale) == nullptr) {
+            std::printf("the locale %s is missing: not checked\n", c.locale);
+            continue;
         }
-        const std::string complaint = glib_complaint();
-        const std::string yes = stock_label(GTK_STOCK_YES);
-
+        g_setenv("LC_ALL", c.locale, TRUE);
         Arguments arguments({"rechner", "--display"});
         const shell::CommandLine line =
             shell::parse_command_line(PROGRAM, &arguments.argc, &arguments.argv);
-        EXPECT_EQ(line.error,
-                  "rechner: F\u00fcr --display wird ein Argument ben\u00f6tigt\n" + hint("rechner"))
-            << shown;
-
-        EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), c.messages) << shown;
-        EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), ctype.c_str()) << shown;
-        if (c.language != nullptr) {
-            EXPECT_STREQ(g_getenv("LANGUAGE"), c.language) << shown;
-        } else {
-            EXPECT_EQ(g_getenv("LANGUAGE"), nullptr) << shown;
-        }
-        EXPECT_EQ(glib_complaint(), complaint) << shown;
-        EXPECT_EQ(stock_label(GTK_STOCK_YES), yes) << shown;
+        EXPECT_EQ(line.error, "rechner: " + c.complaint + "\n" + hint("rechner")) << c.locale;
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C") << c.locale;
     }
-    std::setlocale(LC_MESSAGES, messages_before_test.c_str());
-    if (saved_language) {
-        g_setenv("LANGUAGE", saved_language->c_str(), TRUE);
+    if (saved_all) {
+        g_setenv("LC_ALL", saved_all->c_str(), TRUE);
     } else {
-        g_unsetenv("LANGUAGE");
+        g_unsetenv("LC_ALL");
     }
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 // Settings without a name: the messages use the name the program was started by.
