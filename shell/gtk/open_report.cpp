@@ -1,11 +1,9 @@
 // Opening a saved report: the file read safely, the program's reader, the form filled or the
 // message why not; the drop target of the main window and the messages shown once the main
 // loop runs.
-#include <deque>
-
+#include "shell/gtk/open_report.h"
 #include "shell/files/bounded_read.h"
 #include "shell/gtk/dialogs.h"
-#include "shell/gtk/open_report.h"
 #include "shell/gtk/window.h"
 
 namespace shell {
@@ -33,45 +31,36 @@ const char* program_name() {
 
 // ---- Messages once the main loop runs ----
 
-std::deque<std::string> waiting_messages;
-guint waiting_source = 0;
-// The window the messages wait for, and its "destroy" handler, which drops them.
-GtkWidget* waiting_window = nullptr;
-gulong waiting_window_handler = 0;
+// A message and the window it is for; the window is forgotten when it is destroyed.
+struct LaterMessage {
+    std::string text;
+    GtkWidget* window;
+};
 
-void stop_waiting() {
-    if (waiting_window_handler != 0) {
-        g_signal_handler_disconnect(waiting_window, waiting_window_handler);
+gboolean show_later_message(gpointer data) {
+    const LaterMessage* message = static_cast<LaterMessage*>(data);
+    if (message->window != nullptr && message->window == main_window) {
+        show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, message->text);
     }
-    waiting_window = nullptr;
-    waiting_window_handler = 0;
-    waiting_source = 0;
-}
-
-gboolean show_waiting_messages(gpointer) {
-    // A message that arrives while one is shown waits for it.
-    while (!waiting_messages.empty()) {
-        const std::string text = std::move(waiting_messages.front());
-        waiting_messages.pop_front();
-        show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, text);
-    }
-    stop_waiting();
     return FALSE;
 }
 
-void forget_waiting_messages(GtkWidget*, gpointer) {
-    waiting_messages.clear();
-    if (waiting_source != 0) {
-        g_source_remove(waiting_source);
+void delete_later_message(gpointer data) {
+    LaterMessage* message = static_cast<LaterMessage*>(data);
+    if (message->window != nullptr) {
+        g_object_remove_weak_pointer(G_OBJECT(message->window),
+                                     reinterpret_cast<gpointer*>(&message->window));
     }
-    stop_waiting();
+    delete message;
 }
 
 // ---- Drops ----
 
 GdkAtom uri_list_target() { return gdk_atom_intern_static_string("text/uri-list"); }
 
-// The local file a URI names, or the message why it is refused.
+// The local file a URI names, or the message why it is refused: a file on another computer,
+// or a file: URI that names no file at all (malformed, such as "file:bericht.txt" or a broken
+// %-escape).
 bool local_file(const char* uri, std::string& path, std::string& refusal) {
     gchar* host = nullptr;
     gchar* name = g_filename_from_uri(uri, &host, nullptr);
@@ -80,8 +69,13 @@ bool local_file(const char* uri, std::string& path, std::string& refusal) {
     if (local) {
         path = name;
     } else {
-        refusal = "Die Datei\n" + owned(g_utf8_make_valid(uri, -1)) +
-                  "\nliegt nicht auf diesem Rechner und kann nicht geoeffnet werden!";
+        gchar* scheme = g_uri_parse_scheme(uri);
+        const bool file_uri = scheme != nullptr && g_ascii_strcasecmp(scheme, "file") == 0;
+        g_free(scheme);
+        const char* why = name == nullptr && file_uri
+                              ? "\nist kein gueltiger Dateiname und kann nicht geoeffnet werden!"
+                              : "\nliegt nicht auf diesem Rechner und kann nicht geoeffnet werden!";
+        refusal = "Die Datei\n" + owned(g_utf8_make_valid(uri, -1)) + why;
     }
     g_free(host);
     g_free(name);
@@ -181,13 +175,9 @@ bool open_report(const std::string& path) {
 }
 
 void show_message_later(const std::string& text) {
-    waiting_messages.push_back(text);
-    if (waiting_source == 0) {
-        waiting_source = g_idle_add(show_waiting_messages, nullptr);
-        waiting_window = main_window;
-        waiting_window_handler =
-            g_signal_connect(main_window, "destroy", G_CALLBACK(forget_waiting_messages), nullptr);
-    }
+    LaterMessage* message = new LaterMessage{text, main_window};
+    g_object_add_weak_pointer(G_OBJECT(main_window), reinterpret_cast<gpointer*>(&message->window));
+    g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, show_later_message, message, delete_later_message);
 }
 
 void accept_report_drops() {

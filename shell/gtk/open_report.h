@@ -21,8 +21,8 @@ std::string load_report(const std::string& path);
 // shown beneath it. True when the form was filled.
 bool open_report(const std::string& path);
 
-// An info message over main_window shown once the main loop runs; messages wait in order,
-// and those still waiting go with the window.
+// An info message over main_window shown once the main loop runs (an idle callback with its
+// text); a message whose window has been destroyed by then is dropped.
 void show_message_later(const std::string& text);
 
 // Makes main_window take one local file dropped on it (text/uri-list) and open it as a

@@ -42,6 +42,8 @@ void set_window_icon(GtkWidget* window, const char* file) {
 GtkWidget* create_main_window(const ProgramSettings& settings) {
     program = &settings;
     main_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    // Null once the window is destroyed, so that nothing names a window that is gone.
+    g_object_add_weak_pointer(G_OBJECT(main_window), reinterpret_cast<gpointer*>(&main_window));
     gtk_window_set_title(GTK_WINDOW(main_window), settings.window_title);
     gtk_window_set_position(GTK_WINDOW(main_window), GTK_WIN_POS_CENTER);
     set_window_icon(main_window, settings.icon_file);
