@@ -52,15 +52,12 @@ constexpr const char* VERDICT_LABEL = "Knickung:                                
 
 constexpr const char* VERDICTS[] = {VERDICT_UNKNOWN, VERDICT_EULER, VERDICT_TETMAJER};
 
-// "1\n" to "4\n" after the case label: the case's number.
-bool read_case(std::string_view& rest, std::string& number) {
-    if (!report_layout::take(rest, CASE_LABEL) || rest.size() < 2 || rest[0] < '1' ||
-        rest[0] > '4' || rest[1] != '\n') {
-        return false;
-    }
-    number = std::string(1, rest[0]);
-    rest.remove_prefix(2);
-    return true;
+bool is_case_number(std::string_view value) {
+    return value.size() == 1 && value[0] >= '1' && value[0] <= '4';
+}
+
+bool is_verdict(std::string_view value) {
+    return std::ranges::any_of(VERDICTS, [value](const char* verdict) { return value == verdict; });
 }
 
 } // namespace
@@ -78,21 +75,26 @@ void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_va
     print(file, "%s%s\n", VERDICT_LABEL, verdict);
 }
 
-std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
+std::optional<std::vector<std::string>> read_report(std::string_view bytes,
+                                                    report_layout::Refusal* refusal) {
     std::vector<std::string> texts(REPORT_TEXT_COUNT);
-    if (!report_layout::read(bytes, INPUT_LINES, NUMBERS, texts) ||
-        !read_case(bytes, texts[REPORT_CASE_TEXT]) ||
-        !report_layout::read(bytes, RESULT_LINES, NUMBERS, texts) ||
-        !report_layout::take(bytes, VERDICT_LABEL)) {
-        return std::nullopt;
+    report_layout::Reader reader(bytes);
+    reader.lines(INPUT_LINES, NUMBERS, texts);
+    const std::optional<std::string_view> case_number =
+        reader.value_line(CASE_LABEL, "eine Zahl von 1 bis 4 nach \"Knickfall:\"", is_case_number);
+    reader.lines(RESULT_LINES, NUMBERS, texts);
+    reader.value_line(VERDICT_LABEL,
+                      "\"Knickung?\", \"elastische Knickung nach Euler\" oder \"unelastische "
+                      "Knickung nach Tetmajer\" nach \"Knickung:\"",
+                      is_verdict);
+    if (reader.end()) {
+        texts[REPORT_CASE_TEXT] = std::string(*case_number);
+        return texts;
     }
-    // The verdict and the end of the file.
-    const bool known_verdict = std::ranges::any_of(
-        VERDICTS, [bytes](const char* verdict) { return bytes == std::string(verdict) + "\n"; });
-    if (!known_verdict) {
-        return std::nullopt;
+    if (refusal != nullptr) {
+        *refusal = reader.refusal();
     }
-    return texts;
+    return std::nullopt;
 }
 
 } // namespace barvilo::core

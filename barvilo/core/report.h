@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/pure/report_layout.h"
+
 #include "barvilo/core/buckling.h"
 
 namespace barvilo::core {
@@ -29,7 +31,8 @@ inline constexpr int REPORT_TEXT_COUNT = INPUT_COUNT + 1;
 // The inputs and the case of a report that write_report wrote: every line in its place with
 // its label and padding, every input a plain non-negative number with five decimals, one of
 // the four cases, every result a number as printed, one of the verdicts, nothing after the
-// last line. Nothing for any other bytes.
-std::optional<std::vector<std::string>> read_report(std::string_view bytes);
+// last line. Nothing for any other bytes, and refusal (when given) says which line and why.
+std::optional<std::vector<std::string>>
+read_report(std::string_view bytes, shell::pure::report_layout::Refusal* refusal = nullptr);
 
 } // namespace barvilo::core

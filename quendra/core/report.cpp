@@ -44,12 +44,17 @@ void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_va
     report_layout::write(file, REPORT_LINES, NUMBERS, input_value, result_value);
 }
 
-std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
+std::optional<std::vector<std::string>> read_report(std::string_view bytes,
+                                                    report_layout::Refusal* refusal) {
     std::vector<std::string> texts(INPUT_COUNT);
-    if (!report_layout::read(bytes, REPORT_LINES, NUMBERS, texts) || !bytes.empty()) {
-        return std::nullopt;
+    report_layout::Reader reader(bytes);
+    if (reader.lines(REPORT_LINES, NUMBERS, texts) && reader.end()) {
+        return texts;
     }
-    return texts;
+    if (refusal != nullptr) {
+        *refusal = reader.refusal();
+    }
+    return std::nullopt;
 }
 
 } // namespace quendra::core

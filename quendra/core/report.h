@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/pure/report_layout.h"
+
 #include "quendra/core/disc_spring.h"
 
 namespace quendra::core {
@@ -25,7 +27,8 @@ void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_va
 // each in shortest form ("0.30000" gives "0.3"): the inputs of a report that write_report
 // wrote, every line in its place with its label and padding, every input a plain
 // non-negative number with five decimals, every result a number as printed, nothing after
-// the last line. Nothing for any other bytes.
-std::optional<std::vector<std::string>> read_report(std::string_view bytes);
+// the last line. Nothing for any other bytes, and refusal (when given) says which line and why.
+std::optional<std::vector<std::string>>
+read_report(std::string_view bytes, shell::pure::report_layout::Refusal* refusal = nullptr);
 
 } // namespace quendra::core

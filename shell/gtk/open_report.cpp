@@ -148,19 +148,48 @@ void pass_dropped_files_on(GtkWidget* widget, gpointer) {
 
 } // namespace
 
-std::string load_report(const std::string& path) {
+ReportFile read_report_file(const std::string& path, const ReportReader& reader,
+                            const std::string& program_name) {
     const files::ReadOutcome file = files::read_regular_file(path, REPORT_SIZE_LIMIT);
-    if (file.status == files::ReadStatus::unreadable) {
-        return file_message(path, "kann nicht gelesen werden!");
+    ReportFile report;
+    switch (file.status) {
+    case files::ReadStatus::unreadable:
+        report.refusal = "kann nicht gelesen werden!";
+        return report;
+    case files::ReadStatus::too_large:
+        report.reason = "Sie ist groesser als 1 MiB.";
+        break;
+    case files::ReadStatus::not_regular:
+        report.reason = "Sie ist keine gewoehnliche Datei.";
+        break;
+    case files::ReadStatus::ok:
+        pure::report_layout::Refusal why;
+        report.texts = reader.read(file.bytes, &why);
+        if (!report.texts) {
+            report.reason = pure::report_layout::refusal_text(why);
+        }
+        break;
     }
-    std::optional<std::vector<std::string>> texts;
-    if (file.status == files::ReadStatus::ok && program->report_reader.read != nullptr) {
-        texts = program->report_reader.read(file.bytes);
+    if (!report.texts) {
+        report.refusal = "ist kein Bericht von " + program_name + "!";
     }
-    if (!texts) {
-        return file_message(path, std::string("ist kein Bericht von ") + program_name() + "!");
+    return report;
+}
+
+std::string report_file_message(const std::string& path, const ReportFile& file) {
+    std::string message = file_message(path, file.refusal);
+    if (!file.reason.empty()) {
+        message += "\n\n" + file.reason;
     }
-    program->report_reader.fill(*texts);
+    return message;
+}
+
+std::string load_report(const std::string& path) {
+    const ReportFile file = read_report_file(path, program->report_reader, program_name());
+    if (!file.texts) {
+        return report_file_message(path, file);
+    }
+    program->report_reader.fill(*file.texts);
     calculation_done = 0;
     return "";
 }

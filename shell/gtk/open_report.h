@@ -2,13 +2,34 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "shell/gtk/program_settings.h"
 
 namespace shell {
 
 // More than any report can hold, also with numbers of 300 digits: a larger file is no report
 // and is not read further.
 inline constexpr size_t REPORT_SIZE_LIMIT = size_t{1} << 20;
+
+// A report file as a program reads it: the entry texts of its inputs, or why it is none.
+struct ReportFile {
+    std::optional<std::vector<std::string>> texts;
+    std::string refusal; // "kann nicht gelesen werden!", "ist kein Bericht von wolpex!"
+    std::string reason;  // below the refusal: the line and what belongs there; may be empty
+};
+
+// Reads the file at path (only a regular file, without blocking, at most REPORT_SIZE_LIMIT
+// bytes) with the reader; program_name names the program in the refusal. No GTK: the
+// command line reads reports without a window.
+ReportFile read_report_file(const std::string& path, const ReportReader& reader,
+                            const std::string& program_name);
+
+// The refusal of a report file as the window shows it: "Die Datei", the name, the refusal,
+// then the reason after a blank line.
+std::string report_file_message(const std::string& path, const ReportFile& file);
 
 // Takes the inputs back from the report in the file at path with the program's reader: the
 // file is read only when it is a regular file, without blocking, at most REPORT_SIZE_LIMIT

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/pure/report_layout.h"
+
 namespace shell {
 
 enum class Placement {
@@ -57,8 +59,9 @@ struct SignalRow {
 // How a program takes its inputs back from a report it saved.
 struct ReportReader {
     // The core's reader: the entry texts of the report's inputs, nothing for bytes that are
-    // not such a report.
-    std::optional<std::vector<std::string>> (*read)(std::string_view bytes) = nullptr;
+    // not such a report (then refusal says which line and why).
+    std::optional<std::vector<std::string>> (*read)(
+        std::string_view bytes, pure::report_layout::Refusal* refusal) = nullptr;
     // Puts the form back to its start state (the program's reset_to_start, keeping what the
     // report does not hold where the program wants it kept) with the texts the reader gave
     // in its input entries.

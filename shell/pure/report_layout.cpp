@@ -75,6 +75,39 @@ bool take_value(std::string_view& rest, std::string_view label, std::string_view
     return true;
 }
 
+// A line of the file as a message shows it: up to its end, bytes that are not printable
+// ASCII written as escapes, long lines cut.
+std::string printable_line(std::string_view rest) {
+    constexpr size_t MAX_SHOWN = 80;
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    std::string shown;
+    for (size_t i = 0; i < line.size() && i < MAX_SHOWN; ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '"' || c == '\\') {
+            shown += '\\';
+            shown += static_cast<char>(c);
+        } else if (c < 0x20 || c > 0x7e) {
+            shown += number_text::format("\\x%02x", c);
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    if (line.size() > MAX_SHOWN) {
+        shown += "...";
+    }
+    return shown;
+}
+
+// A label as a message names it: without the blanks that move its number to the column.
+std::string trimmed_label(std::string_view label) {
+    const size_t end = label.find_last_not_of(' ');
+    return std::string(label.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 } // namespace
 
 int count_value(double value) {
@@ -117,42 +150,121 @@ void write(std::FILE* file, std::span<const Line> lines, NumberFormat format,
     }
 }
 
-bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,
-          std::span<std::string> input_texts) {
+std::string refusal_text(const Refusal& refusal) {
+    const std::string held = refusal.end_of_file    ? std::string("(Ende der Datei)")
+                             : refusal.held.empty() ? std::string("(leer)")
+                                                    : "\"" + refusal.held + "\"";
+    return number_text::format("Zeile %zu: %s\nerwartet: %s", refusal.line, held.c_str(),
+                               refusal.expected.c_str());
+}
+
+bool Reader::refuse(std::string expected) {
+    if (refused()) {
+        return false;
+    }
+    refusal_.line = line_;
+    refusal_.end_of_file = rest_.empty();
+    refusal_.held = printable_line(rest_);
+    refusal_.expected = std::move(expected);
+    return false;
+}
+
+bool Reader::text(std::string_view text) {
+    // Line by line, so that a refusal names the very line that differs.
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        const std::string_view line =
+            text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
+        if (!take(rest_, line)) {
+            const std::string_view shown = line.substr(0, line.find('\n'));
+            return refuse(shown.empty() ? std::string("eine leere Zeile")
+                                        : "\"" + std::string(shown) + "\"");
+        }
+        text.remove_prefix(line.size());
+        line_ += line.ends_with('\n') ? 1 : 0;
+    }
+    return true;
+}
+
+std::optional<std::string_view> Reader::value_line(std::string_view label,
+                                                   std::string_view expected,
+                                                   bool (*value_ok)(std::string_view value)) {
+    if (refused()) {
+        return std::nullopt;
+    }
+    std::string_view rest = rest_;
+    std::string_view value;
+    if (!take_value(rest, label, value) || !value_ok(value)) {
+        refuse(std::string(expected));
+        return std::nullopt;
+    }
+    rest_ = rest;
+    ++line_;
+    return value;
+}
+
+bool Reader::lines(std::span<const Line> lines, NumberFormat format,
+                   std::span<std::string> input_texts) {
     for (const Line& line : lines) {
+        if (refused()) {
+            return false;
+        }
         if (line.kind == Kind::text) {
-            if (!take(rest, line.text)) {
+            if (!text(line.text)) {
                 return false;
             }
             continue;
         }
+        const std::string after = " nach \"" + trimmed_label(line.text) + "\"";
+        std::string_view rest = rest_;
         std::string_view value;
-        if (!take_value(rest, line.text, value)) {
-            return false;
-        }
+        const bool labelled = take_value(rest, line.text, value);
         switch (line.kind) {
         case Kind::input:
-            if (!plain_input_number(value, format.decimals)) {
-                return false;
+            if (!labelled || !plain_input_number(value, format.decimals)) {
+                return refuse(
+                    number_text::format("eine Zahl mit %d Nachkommastellen", format.decimals) +
+                    after);
             }
             input_texts[line.index] = shortest_form(value);
             break;
         case Kind::count:
-            if (!plain_count(value)) {
-                return false;
+            if (!labelled || !plain_count(value)) {
+                return refuse("eine ganze Zahl" + after);
             }
             input_texts[line.index] = std::string(value);
             break;
         case Kind::result:
-            if (!printed_number(value, format)) {
-                return false;
+            if (!labelled || !printed_number(value, format)) {
+                return refuse(
+                    number_text::format("ein Ergebnis mit %d Nachkommastellen", format.decimals) +
+                    after);
             }
             break;
         case Kind::text:
             break;
         }
+        rest_ = rest;
+        ++line_;
     }
     return true;
+}
+
+bool Reader::end() {
+    if (refused()) {
+        return false;
+    }
+    return rest_.empty() || refuse("das Ende der Datei");
+}
+
+bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,
+          std::span<std::string> input_texts) {
+    Reader reader(rest);
+    const bool read = reader.lines(lines, format, input_texts);
+    if (read) {
+        rest = reader.rest();
+    }
+    return read;
 }
 
 bool take(std::string_view& rest, std::string_view text) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,13 +56,56 @@ std::string format_number(NumberFormat format, double value);
 void write(std::FILE* file, std::span<const Line> lines, NumberFormat format,
            std::span<const double> inputs, std::span<const double> results);
 
-// Checks the front of rest against the lines and takes them off it. An input must be a
-// plain non-negative number as the report prints one: digits (no leading zero before
-// others), a point and exactly format.decimals digits, of a size a double holds; its entry
-// text, in shortest form, goes to input_texts[index]. A count must be a plain whole number
-// from 0 to INT_MAX without leading zeros and goes there as it is. A result must be a
-// number exactly as printf writes one with the format (any sign, "inf", "nan"). False at
-// the first line that differs; rest and input_texts then hold what was read so far.
+// Why some bytes are not a report: the first line that is not what the report's table
+// expects there.
+struct Refusal {
+    size_t line = 0;          // counted from 1
+    std::string held;         // what the line holds, shown as printable text
+    bool end_of_file = false; // the file ends before this line
+    std::string expected;     // what belongs there, in German: "eine Zahl mit 5 Nachkommastellen
+                              // nach \"Dicke t / mm:\""
+};
+
+// The reason as a person reads it, two lines without a line end at the end:
+// Zeile 12: "Dicke t / mm:                         1,50000"
+// erwartet: eine Zahl mit 5 Nachkommastellen nach "Dicke t / mm:"
+std::string refusal_text(const Refusal& refusal);
+
+// Reads a report line by line against its table and says where and why it stops. An input
+// must be a plain non-negative number as the report prints one: digits (no leading zero
+// before others), a point and exactly format.decimals digits, of a size a double holds; its
+// entry text, in shortest form, goes to input_texts[index]. A count must be a plain whole
+// number from 0 to INT_MAX without leading zeros and goes there as it is. A result must be a
+// number exactly as printf writes one with the format (any sign, "inf", "nan"). After the
+// first line that differs every step is false, and refusal() tells which line and why.
+class Reader {
+  public:
+    explicit Reader(std::string_view bytes) : rest_(bytes) {}
+
+    // The next lines as the table has them.
+    bool lines(std::span<const Line> lines, NumberFormat format,
+               std::span<std::string> input_texts);
+    // The next line: label, then a value that value_ok takes; expected says what belongs
+    // there. The value, or nothing.
+    std::optional<std::string_view> value_line(std::string_view label, std::string_view expected,
+                                               bool (*value_ok)(std::string_view value));
+    // Nothing after the last line.
+    bool end();
+
+    bool refused() const { return refusal_.line != 0; }
+    const Refusal& refusal() const { return refusal_; }
+    std::string_view rest() const { return rest_; }
+
+  private:
+    bool text(std::string_view text);
+    bool refuse(std::string expected);
+    std::string_view rest_;
+    size_t line_ = 1;
+    Refusal refusal_;
+};
+
+// Checks the front of rest against the lines and takes them off it, as Reader::lines does.
+// False at the first line that differs; rest and input_texts then hold what was read so far.
 bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,
           std::span<std::string> input_texts);
 

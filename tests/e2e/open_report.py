@@ -97,7 +97,9 @@ def check(path):
         opens_the_report(path, scratch, "bericht.txt")
         opens_the_report(path, os.path.join(scratch, "unter"), "../bericht.txt")
         refuses(path, scratch, "anders.txt",
-                "Die Datei\n%s/anders.txt\nist kein Bericht von wolpex!" % scratch)
+                "Die Datei\n%s/anders.txt\nist kein Bericht von wolpex!\n\n"
+                'Zeile 1: "Ergebnisse der Berechnung von QUENDRA:"\n'
+                'erwartet: "Berechnungsergebnisse von WOLPEX:"' % scratch)
         refuses(path, scratch, "fehlt.txt",
                 "Die Datei\n%s/fehlt.txt\nkann nicht gelesen werden!" % scratch)
     finally:

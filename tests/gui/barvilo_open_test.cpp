@@ -103,8 +103,11 @@ TEST_F(BarviloOpen, WhatIsNoReportChangesNothing) {
     DialogScript script;
     script.answer(GTK_RESPONSE_OK);
     gui_test::drop_uri_list(shell::main_window, gui_test::file_uri(wolpex_report));
-    EXPECT_EQ(script.texts(), std::vector<std::string>{"Die Datei\n" + wolpex_report +
-                                                       "\nist kein Bericht von barvilo!"});
+    EXPECT_EQ(script.texts(),
+              std::vector<std::string>{
+                  "Die Datei\n" + wolpex_report +
+                  "\nist kein Bericht von barvilo!\n\nZeile 1: \"Berechnungsergebnisse "
+                  "von WOLPEX:\"\nerwartet: \"Ergebnisse der Berechnung:\""});
     EXPECT_EQ(gui_test::entry_texts(input_entry), inputs);
     EXPECT_EQ(gui_test::entry_texts(result_entry), results);
     EXPECT_EQ(active_case(), 3);

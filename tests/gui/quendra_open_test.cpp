@@ -92,13 +92,19 @@ TEST_F(QuendraOpen, WhatIsNoReportChangesNothing) {
     set_text(input_entry[INPUT_THICKNESS], "2");
     const std::vector<std::string> inputs = gui_test::entry_texts(input_entry);
     const std::vector<std::string> results = gui_test::entry_texts(result_entry);
-    for (const std::string& path : {barvilo_report, test_files::scratch_folder()}) {
+    const std::pair<std::string, std::string> refused[] = {
+        {barvilo_report, "Zeile 1: \"Ergebnisse der Berechnung:\"\n"
+                         "erwartet: \"Ergebnisse der Berechnung von QUENDRA:\""},
+        {test_files::scratch_folder(), "Sie ist keine gewoehnliche Datei."},
+    };
+    for (const auto& [path, reason] : refused) {
         DialogScript script;
         script.answer(GTK_RESPONSE_OK);
         EXPECT_FALSE(shell::open_report(path));
         gui_test::settle();
-        EXPECT_EQ(script.texts(), std::vector<std::string>{"Die Datei\n" + path +
-                                                           "\nist kein Bericht von quendra!"});
+        EXPECT_EQ(script.texts(),
+                  std::vector<std::string>{"Die Datei\n" + path +
+                                           "\nist kein Bericht von quendra!\n\n" + reason});
         EXPECT_EQ(gui_test::entry_texts(input_entry), inputs);
         EXPECT_EQ(gui_test::entry_texts(result_entry), results);
         EXPECT_EQ(shell::calculation_done, 1);

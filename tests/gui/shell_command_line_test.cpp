@@ -42,7 +42,10 @@ struct Arguments {
     char** argv;
 };
 
-std::optional<std::vector<std::string>> read_nothing(std::string_view) { return std::nullopt; }
+std::optional<std::vector<std::string>> read_nothing(std::string_view,
+                                                     shell::pure::report_layout::Refusal*) {
+    return std::nullopt;
+}
 void fill_nothing(std::span<const std::string>) {}
 
 // The same program, but one that opens its reports.

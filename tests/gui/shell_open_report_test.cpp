@@ -39,16 +39,21 @@ void reset_to_start() {
     gtk_entry_set_text(GTK_ENTRY(value_entry), "start");
 }
 
-std::optional<std::vector<std::string>> read_test_report(std::string_view bytes) {
+// The test program's reader says why in its own words: the title, then the digits.
+std::optional<std::vector<std::string>>
+read_test_report(std::string_view bytes, shell::pure::report_layout::Refusal* refusal) {
     const std::string_view title = "TESTBERICHT\n";
-    if (!bytes.starts_with(title) || !bytes.ends_with("\n")) {
+    if (!bytes.starts_with(title)) {
+        *refusal = {.line = 1, .held = "?", .expected = "\"TESTBERICHT\""};
         return std::nullopt;
     }
-    const std::string_view digits = bytes.substr(title.size(), bytes.size() - title.size() - 1);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    const std::string_view rest = bytes.substr(title.size());
+    if (rest.empty() || !rest.ends_with("\n") ||
+        rest.find_first_not_of("0123456789") != rest.size() - 1) {
+        *refusal = {.line = 2, .held = "?", .expected = "Ziffern"};
         return std::nullopt;
     }
-    return std::vector<std::string>{std::string(digits)};
+    return std::vector<std::string>{std::string(rest.substr(0, rest.size() - 1))};
 }
 
 // Back to the start, then the text; records where the form stood then.
@@ -72,9 +77,15 @@ const shell::ProgramSettings PROGRAM_WITHOUT_READER = {
     .reset_to_start = reset_to_start,
 };
 
-std::string not_a_report(const std::string& path) {
-    return "Die Datei\n" + path + "\nist kein Bericht von testprogramm!";
+// The refusal with the reason below it.
+std::string not_a_report(const std::string& path, const std::string& reason) {
+    return "Die Datei\n" + path + "\nist kein Bericht von testprogramm!\n\n" + reason;
 }
+
+const std::string NO_TITLE = "Zeile 1: \"?\"\nerwartet: \"TESTBERICHT\"";
+const std::string NO_DIGITS = "Zeile 2: \"?\"\nerwartet: Ziffern";
+const std::string TOO_LARGE = "Sie ist groesser als 1 MiB.";
+const std::string NOT_REGULAR = "Sie ist keine gewoehnliche Datei.";
 
 std::string unreadable(const std::string& path) {
     return "Die Datei\n" + path + "\nkann nicht gelesen werden!";
@@ -148,15 +159,15 @@ TEST_F(OpenReport, WhatIsNoReportChangesNothing) {
         std::string message;
     };
     const Case cases[] = {
-        {"anders.txt", not_a_report(folder + "/anders.txt")},
-        {"leer.txt", not_a_report(folder + "/leer.txt")},
-        {"binaer.bin", not_a_report(folder + "/binaer.bin")},
-        {"abgeschnitten.txt", not_a_report(folder + "/abgeschnitten.txt")},
-        {"riesig.txt", not_a_report(folder + "/riesig.txt")},
-        {"", not_a_report(folder + "/")},
-        {"rohr", not_a_report(folder + "/rohr")},
+        {"anders.txt", not_a_report(folder + "/anders.txt", NO_TITLE)},
+        {"leer.txt", not_a_report(folder + "/leer.txt", NO_TITLE)},
+        {"binaer.bin", not_a_report(folder + "/binaer.bin", NO_DIGITS)},
+        {"abgeschnitten.txt", not_a_report(folder + "/abgeschnitten.txt", NO_DIGITS)},
+        {"riesig.txt", not_a_report(folder + "/riesig.txt", TOO_LARGE)},
+        {"", not_a_report(folder + "/", NOT_REGULAR)},
+        {"rohr", not_a_report(folder + "/rohr", NOT_REGULAR)},
         {"fehlt.txt", unreadable(folder + "/fehlt.txt")},
-        {"bericht-\xff.txt", not_a_report(folder + "/bericht-\xef\xbf\xbd.txt")},
+        {"bericht-\xff.txt", not_a_report(folder + "/bericht-\xef\xbf\xbd.txt", NO_TITLE)},
     };
     test_files::PipeGuard guard(pipe, 2000);
     for (const Case& c : cases) {
@@ -230,7 +241,7 @@ TEST_F(OpenReport, DroppedFiles) {
         {"a name with a blank and an umlaut, escaped", gui_test::file_uri(spaced) + "\r\n", true,
          ""},
         {"another file", gui_test::file_uri(folder + "/anders.txt") + "\r\n", false,
-         not_a_report(folder + "/anders.txt")},
+         not_a_report(folder + "/anders.txt", NO_TITLE)},
         {"two files", local + "\r\n" + local + "\r\n", false,
          "Es kann nur ein Bericht auf einmal geoeffnet werden!"},
         {"from the web", "http://example.org/bericht.txt\r\n", false,

@@ -126,13 +126,20 @@ TEST_F(WolpexOpen, WhatIsNoReportChangesNothing) {
     use_the_form();
     const std::vector<std::string> inputs = input_texts();
     const std::vector<std::string> results = gui_test::entry_texts(frequency_entry);
-    for (const std::string& path : {quendra_report, spoilt_report}) {
+    const std::pair<std::string, std::string> refused[] = {
+        {quendra_report, "Zeile 1: \"Ergebnisse der Berechnung von QUENDRA:\"\n"
+                         "erwartet: \"Berechnungsergebnisse von WOLPEX:\""},
+        {spoilt_report, "Zeile 13: \"J7 / kgm^2:     O.21500000\"\n"
+                        "erwartet: eine Zahl mit 8 Nachkommastellen nach \"J7 / kgm^2:\""},
+    };
+    for (const auto& [path, reason] : refused) {
         DialogScript script;
         script.answer(GTK_RESPONSE_OK);
         gui_test::drop_uri_list(shell::main_window, gui_test::file_uri(path));
         ASSERT_EQ(script.seen().size(), 1u) << path;
         EXPECT_EQ(script.seen()[0].type, GTK_MESSAGE_INFO);
-        EXPECT_EQ(script.seen()[0].text, "Die Datei\n" + path + "\nist kein Bericht von wolpex!");
+        EXPECT_EQ(script.seen()[0].text,
+                  "Die Datei\n" + path + "\nist kein Bericht von wolpex!\n\n" + reason);
         EXPECT_EQ(input_texts(), inputs);
         EXPECT_EQ(gui_test::entry_texts(frequency_entry), results);
         EXPECT_EQ(shell::calculation_done, 1);

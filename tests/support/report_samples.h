@@ -131,24 +131,42 @@ inline const std::string BARVILO_EXAMPLE =
     "zul. Maximalkraft / N:                   679.67995\n"
     "Knickung:                                elastische Knickung nach Euler\n";
 
-// A report spoilt in one way; name says how.
+// A spoilt report, and what its reader must say of it: the line (counted from 1) and what
+// belongs there.
 struct Damage {
     std::string name;
     std::string bytes;
+    size_t line = 0;
+    std::string expected;
 };
 
-// The ways a report gets spoilt, none of which leaves a report: in the value of the line that
-// starts with label (a number with a point), in the lines around it, and in the file as a
-// whole. A result may be negative, infinite or undefined: for a result's line those values
-// are left out.
-inline std::vector<Damage> damaged(const std::string& report, const std::string& label,
-                                   bool result = false) {
+// The number of the line at which offset stands, counted from 1.
+inline size_t line_at(const std::string& report, size_t offset) {
+    return static_cast<size_t>(std::count(report.begin(), report.begin() + offset, '\n')) + 1;
+}
+
+// What a reader expects of the line that starts with label: an input or a result with its
+// decimals, after the label as messages name it.
+inline std::string expected_number(const std::string& label, int decimals, bool result) {
+    const std::string trimmed = label.substr(0, label.find_last_not_of(' ') + 1);
+    return std::string(result ? "ein Ergebnis" : "eine Zahl") + " mit " + std::to_string(decimals) +
+           " Nachkommastellen nach \"" + trimmed + "\"";
+}
+
+// The ways a line of a report gets spoilt, none of which leaves a report: in the value of the
+// line that starts with label (a number with a point) and in the lines around it. A result
+// may be negative, infinite or undefined: for a result's line those values are left out.
+// next says what the reader expects of the line after the label's line.
+inline std::vector<Damage> damaged(const std::string& report, const std::string& label, bool result,
+                                   const std::string& next) {
     const size_t line_start = report.find("\n" + label) + 1;
     const size_t value_start = line_start + label.size();
     const size_t line_end = report.find('\n', value_start) + 1;
     const std::string value = report.substr(value_start, line_end - 1 - value_start);
     const std::string line = report.substr(line_start, line_end - line_start);
     const size_t decimals = value.size() - value.find('.') - 1;
+    const size_t number = line_at(report, line_start);
+    const std::string own = expected_number(label, static_cast<int>(decimals), result);
 
     auto with_value = [&](const std::string& other) {
         return report.substr(0, value_start) + other + report.substr(line_end - 1);
@@ -159,6 +177,49 @@ inline std::vector<Damage> damaged(const std::string& report, const std::string&
     };
     const size_t next_end = report.find('\n', line_end) + 1;
     const std::string next_line = report.substr(line_end, next_end - line_end);
+    std::string letter = value;
+    letter[0] = 'O';
+
+    std::vector<Damage> damages;
+    if (!result) {
+        damages = {
+            {"inf", with_value("inf"), number, own},
+            {"nan", with_value("nan"), number, own},
+            {"a negative value", with_value("-" + value), number, own},
+        };
+    }
+    const std::vector<Damage> everywhere = {
+        {"a letter in place of a digit", with_value(letter), number, own},
+        {"an extra decimal", with_value(value + "0"), number, own},
+        {"a decimal fewer", with_value(value.substr(0, value.size() - 1)), number, own},
+        {"no decimals", with_value(value.substr(0, value.find('.'))), number, own},
+        {"an exponent", with_value("1." + std::string(decimals, '0') + "e+02"), number, own},
+        {"a leading zero", with_value("0" + value), number, own},
+        {"a comma", with_value(replaced(value, '.', ',')), number, own},
+        {"a blank before the value", with_value(" " + value), number, own},
+        {"a blank after the value", with_value(value + " "), number, own},
+        {"a tab after the value", with_value(value + "\t"), number, own},
+        {"a zero byte in the value", with_value(value.substr(0, 1) + '\0' + value.substr(1)),
+         number, own},
+        {"no value", with_value(""), number, own},
+        {"400 digits", with_value("1" + std::string(399, '0') + "." + std::string(decimals, '0')),
+         number, own},
+        {"the label one blank short",
+         report.substr(0, value_start - 1) + report.substr(value_start), number, own},
+        {"the line missing", report.substr(0, line_start) + report.substr(line_end), number, own},
+        {"the line twice", report.substr(0, line_end) + line + report.substr(line_end), number + 1,
+         next},
+        {"the line after the next",
+         report.substr(0, line_start) + next_line + line + report.substr(next_end), number, own},
+        {"cut in the value", report.substr(0, value_start + 2), number, own},
+    };
+    damages.insert(damages.end(), everywhere.begin(), everywhere.end());
+    return damages;
+}
+
+// The ways a whole report gets spoilt, in this order; each program's tests say what its reader
+// expects where (line and expected, in the same order).
+inline std::vector<Damage> damaged_file(const std::string& report) {
     std::string crlf;
     for (char c : report) {
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -167,54 +228,22 @@ inline std::vector<Damage> damaged(const std::string& report, const std::string&
     for (int i = 0; i < 256; ++i) {
         binary.push_back(static_cast<char>(i));
     }
-    std::string letter = value;
-    letter[0] = 'O';
-
-    std::vector<Damage> damages;
-    if (!result) {
-        damages = {
-            {"inf", with_value("inf")},
-            {"nan", with_value("nan")},
-            {"a negative value", with_value("-" + value)},
-        };
-    }
-    std::vector<Damage> everywhere = {
-        {"a letter in place of a digit", with_value(letter)},
-        {"an extra decimal", with_value(value + "0")},
-        {"a decimal fewer", with_value(value.substr(0, value.size() - 1))},
-        {"no decimals", with_value(value.substr(0, value.find('.')))},
-        {"an exponent", with_value("1." + std::string(decimals, '0') + "e+02")},
-        {"a leading zero", with_value("0" + value)},
-        {"a comma", with_value(replaced(value, '.', ','))},
-        {"a blank before the value", with_value(" " + value)},
-        {"a blank after the value", with_value(value + " ")},
-        {"a tab after the value", with_value(value + "\t")},
-        {"a zero byte in the value", with_value(value.substr(0, 1) + '\0' + value.substr(1))},
-        {"no value", with_value("")},
-        {"400 digits", with_value("1" + std::string(399, '0') + "." + std::string(decimals, '0'))},
-        {"the label one blank short",
-         report.substr(0, value_start - 1) + report.substr(value_start)},
-        {"the line missing", report.substr(0, line_start) + report.substr(line_end)},
-        {"the line twice", report.substr(0, line_end) + line + report.substr(line_end)},
-        {"the line after the next",
-         report.substr(0, line_start) + next_line + line + report.substr(next_end)},
-        {"cut in the value", report.substr(0, value_start + 2)},
-        {"cut after the inputs", report.substr(0, report.find("\nErgebnisse:\n"))},
-        {"cut before the results", report.substr(0, report.find("\nErgebnisse:\n") + 13)},
-        {"without its last line end", report.substr(0, report.size() - 1)},
-        {"without its last line", report.substr(0, report.rfind('\n', report.size() - 2) + 1)},
-        {"an empty line at the end", report + "\n"},
-        {"a word at the end", report + "Ende\n"},
-        {"twice", report + report},
-        {"Windows line ends", crlf},
-        {"a byte-order mark", "\xEF\xBB\xBF" + report},
-        {"the title alone", report.substr(0, report.find('\n') + 1)},
-        {"another title", "x" + report.substr(1)},
-        {"empty", ""},
-        {"binary bytes", binary},
+    return {
+        {"cut after the inputs", report.substr(0, report.find("\nErgebnisse:\n")), 0, ""},
+        {"cut before the results", report.substr(0, report.find("\nErgebnisse:\n") + 13), 0, ""},
+        {"without its last line end", report.substr(0, report.size() - 1), 0, ""},
+        {"without its last line", report.substr(0, report.rfind('\n', report.size() - 2) + 1), 0,
+         ""},
+        {"an empty line at the end", report + "\n", 0, ""},
+        {"a word at the end", report + "Ende\n", 0, ""},
+        {"twice", report + report, 0, ""},
+        {"Windows line ends", crlf, 0, ""},
+        {"a byte-order mark", "\xEF\xBB\xBF" + report, 0, ""},
+        {"the title alone", report.substr(0, report.find('\n') + 1), 0, ""},
+        {"another title", "x" + report.substr(1), 0, ""},
+        {"empty", "", 0, ""},
+        {"binary bytes", binary, 0, ""},
     };
-    damages.insert(damages.end(), everywhere.begin(), everywhere.end());
-    return damages;
 }
 
 } // namespace report_samples

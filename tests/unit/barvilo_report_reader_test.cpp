@@ -98,23 +98,67 @@ TEST(BarviloReportReader, VerdictOfAStoppedCalculation) {
     EXPECT_EQ((*texts)[barvilo::core::REPORT_CASE_TEXT], "3");
 }
 
-TEST(BarviloReportReader, SpoiltReportsAreRefused) {
+// Every spoilt report is refused, and the reader names the line and what belongs there.
+TEST(BarviloReportReader, SpoiltReportsAreRefusedWithTheirLineAndReason) {
     struct Line {
         const char* label;
         bool result;
+        std::string next; // what the reader expects of the line after it
     };
     const Line lines[] = {
-        {"Kraft F / N:                             ", false},
-        {"Flaeche A / mm^2:                        ", false},
-        {"Sicherheit S / 1:                        ", false},
-        {"Traegheitsradius / mm:                   ", true},
+        {"Kraft F / N:                             ", false,
+         report_samples::expected_number("Knicklaenge l1 / mm:", 5, false)},
+        {"Flaeche A / mm^2:                        ", false,
+         report_samples::expected_number("Flaechentraegheitsmoment I / mm^4:", 5, false)},
+        {"Sicherheit S / 1:                        ", false, "eine leere Zeile"},
+        {"Traegheitsradius / mm:                   ", true,
+         report_samples::expected_number("Schlankheitsgrad / 1:", 5, true)},
     };
+    std::vector<report_samples::Damage> damages;
     for (const Line& line : lines) {
-        for (const report_samples::Damage& damage :
-             report_samples::damaged(BARVILO_EXAMPLE, line.label, line.result)) {
-            EXPECT_FALSE(barvilo::core::read_report(damage.bytes))
-                << line.label << ": " << damage.name;
+        for (report_samples::Damage& damage :
+             report_samples::damaged(BARVILO_EXAMPLE, line.label, line.result, line.next)) {
+            damage.name = line.label + (": " + damage.name);
+            damages.push_back(damage);
         }
+    }
+    const std::string TITLE = "\"Ergebnisse der Berechnung:\"";
+    const std::string VERDICT_EXPECTED =
+        "\"Knickung?\", \"elastische Knickung nach Euler\" oder \"unelastische Knickung nach "
+        "Tetmajer\" nach \"Knickung:\"";
+    struct Expected {
+        size_t line;
+        std::string expected;
+    };
+    // In the order of report_samples::damaged_file.
+    const Expected file_expected[] = {
+        {19, "eine leere Zeile"},
+        {21, "eine leere Zeile"},
+        {29, VERDICT_EXPECTED},
+        {29, VERDICT_EXPECTED},
+        {30, "das Ende der Datei"},
+        {30, "das Ende der Datei"},
+        {30, "das Ende der Datei"},
+        {1, TITLE},
+        {1, TITLE},
+        {2, "eine leere Zeile"},
+        {1, TITLE},
+        {1, TITLE},
+        {1, TITLE},
+    };
+    std::vector<report_samples::Damage> file_damages =
+        report_samples::damaged_file(BARVILO_EXAMPLE);
+    ASSERT_EQ(file_damages.size(), std::size(file_expected));
+    for (size_t i = 0; i < file_damages.size(); ++i) {
+        file_damages[i].line = file_expected[i].line;
+        file_damages[i].expected = file_expected[i].expected;
+        damages.push_back(file_damages[i]);
+    }
+    for (const report_samples::Damage& damage : damages) {
+        shell::pure::report_layout::Refusal why;
+        EXPECT_FALSE(barvilo::core::read_report(damage.bytes, &why)) << damage.name;
+        EXPECT_EQ(why.line, damage.line) << damage.name;
+        EXPECT_EQ(why.expected, damage.expected) << damage.name;
     }
 }
 
@@ -124,16 +168,37 @@ TEST(BarviloReportReader, CaseAndVerdictMustBeKnown) {
         report.replace(report.find(from), from.size(), to);
         return report;
     };
+    // The case stands in line 16, the verdict in line 29.
+    const std::string case_expected = "eine Zahl von 1 bis 4 nach \"Knickfall:\"";
+    const std::string verdict_expected =
+        "\"Knickung?\", \"elastische Knickung nach Euler\" oder \"unelastische Knickung nach "
+        "Tetmajer\" nach \"Knickung:\"";
+    struct Case {
+        std::string from, to;
+        size_t line;
+        std::string expected;
+    };
     const std::string case_line = "Knickfall: 1\n";
-    for (const char* other :
-         {"Knickfall: 0\n", "Knickfall: 5\n", "Knickfall: 11\n", "Knickfall:  1\n", "Knickfall: \n",
-          "", "Knickfall: 1\nKnickfall: 2\n"}) {
-        EXPECT_FALSE(barvilo::core::read_report(with(case_line, other))) << other;
-    }
     const std::string verdict = "elastische Knickung nach Euler\n";
-    for (const char* other :
-         {"elastische Knickung\n", "Knickung!\n", "\n", "", "elastische Knickung nach Euler \n"}) {
-        EXPECT_FALSE(barvilo::core::read_report(with(verdict, other))) << other;
+    const Case cases[] = {
+        {case_line, "Knickfall: 0\n", 16, case_expected},
+        {case_line, "Knickfall: 5\n", 16, case_expected},
+        {case_line, "Knickfall: 11\n", 16, case_expected},
+        {case_line, "Knickfall:  1\n", 16, case_expected},
+        {case_line, "Knickfall: \n", 16, case_expected},
+        {case_line, "", 16, case_expected},
+        {case_line, "Knickfall: 1\nKnickfall: 2\n", 17, "eine leere Zeile"},
+        {verdict, "elastische Knickung\n", 29, verdict_expected},
+        {verdict, "Knickung!\n", 29, verdict_expected},
+        {verdict, "\n", 29, verdict_expected},
+        {verdict, "", 29, verdict_expected},
+        {verdict, "elastische Knickung nach Euler \n", 29, verdict_expected},
+    };
+    for (const Case& c : cases) {
+        shell::pure::report_layout::Refusal why;
+        EXPECT_FALSE(barvilo::core::read_report(with(c.from, c.to), &why)) << c.to;
+        EXPECT_EQ(why.line, c.line) << c.to;
+        EXPECT_EQ(why.expected, c.expected) << c.to;
     }
     EXPECT_TRUE(barvilo::core::read_report(with(verdict, "unelastische Knickung nach Tetmajer\n")));
     EXPECT_TRUE(barvilo::core::read_report(with(verdict, "Knickung?\n")));

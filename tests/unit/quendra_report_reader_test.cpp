@@ -80,23 +80,64 @@ TEST(QuendraReportReader, ShortestFormOfThePrintedText) {
     EXPECT_EQ((*texts)[quendra::core::INPUT_DEFLECTION], "10.5");
 }
 
-TEST(QuendraReportReader, SpoiltReportsAreRefused) {
+// Every spoilt report is refused, and the reader names the line and what belongs there.
+TEST(QuendraReportReader, SpoiltReportsAreRefusedWithTheirLineAndReason) {
     struct Line {
         const char* label;
         bool result;
+        std::string next; // what the reader expects of the line after it
     };
     const Line lines[] = {
-        {"Aussendurchmesser De / mm:            ", false},
-        {"Querkontraktionszahl nue / 1:         ", false},
-        {"Federweg s / mm:                      ", false},
-        {"Spannung OM / (N/mm^2):               ", true},
+        {"Aussendurchmesser De / mm:            ", false,
+         report_samples::expected_number("Innendurchmesser Di / mm:", 5, false)},
+        {"Querkontraktionszahl nue / 1:         ", false,
+         report_samples::expected_number("Dicke t / mm:", 5, false)},
+        {"Federweg s / mm:                      ", false, "eine leere Zeile"},
+        {"Spannung OM / (N/mm^2):               ", true,
+         report_samples::expected_number("Spannung 1 / (N/mm^2):", 5, true)},
     };
+    std::vector<report_samples::Damage> damages;
     for (const Line& line : lines) {
-        for (const report_samples::Damage& damage :
-             report_samples::damaged(QUENDRA_EXAMPLE, line.label, line.result)) {
-            EXPECT_FALSE(quendra::core::read_report(damage.bytes))
-                << line.label << ": " << damage.name;
+        for (report_samples::Damage& damage :
+             report_samples::damaged(QUENDRA_EXAMPLE, line.label, line.result, line.next)) {
+            damage.name = line.label + (": " + damage.name);
+            damages.push_back(damage);
         }
+    }
+    const std::string TITLE = "\"Ergebnisse der Berechnung von QUENDRA:\"";
+    struct Expected {
+        size_t line;
+        std::string expected;
+    };
+    // In the order of report_samples::damaged_file.
+    const Expected file_expected[] = {
+        {15, "eine leere Zeile"},
+        {17, "eine leere Zeile"},
+        {24, "eine leere Zeile"},
+        {24, "eine leere Zeile"},
+        {25, "das Ende der Datei"},
+        {25, "das Ende der Datei"},
+        {25, "das Ende der Datei"},
+        {1, TITLE},
+        {1, TITLE},
+        {2, "eine leere Zeile"},
+        {1, TITLE},
+        {1, TITLE},
+        {1, TITLE},
+    };
+    std::vector<report_samples::Damage> file_damages =
+        report_samples::damaged_file(QUENDRA_EXAMPLE);
+    ASSERT_EQ(file_damages.size(), std::size(file_expected));
+    for (size_t i = 0; i < file_damages.size(); ++i) {
+        file_damages[i].line = file_expected[i].line;
+        file_damages[i].expected = file_expected[i].expected;
+        damages.push_back(file_damages[i]);
+    }
+    for (const report_samples::Damage& damage : damages) {
+        shell::pure::report_layout::Refusal why;
+        EXPECT_FALSE(quendra::core::read_report(damage.bytes, &why)) << damage.name;
+        EXPECT_EQ(why.line, damage.line) << damage.name;
+        EXPECT_EQ(why.expected, damage.expected) << damage.name;
     }
 }
 

@@ -113,23 +113,60 @@ TEST(WolpexReportReader, OpenedComputedAndSavedIsTheSameReport) {
     EXPECT_EQ(again, WOLPEX_EXAMPLE);
 }
 
-TEST(WolpexReportReader, SpoiltReportsAreRefused) {
+// Every spoilt report is refused, and the reader names the line and what belongs there.
+TEST(WolpexReportReader, SpoiltReportsAreRefusedWithTheirLineAndReason) {
     struct Line {
         const char* label;
         bool result;
+        std::string next; // what the reader expects of the line after it
     };
     const Line lines[] = {
-        {"J1 / kgm^2:     ", false},
-        {"J15 / kgm^2:    ", false},
-        {"ct10 / (Nm/rad):", false},
-        {"F3 / (Hz):   ", true},
+        {"J1 / kgm^2:     ", false, report_samples::expected_number("J2 / kgm^2:", 8, false)},
+        {"J15 / kgm^2:    ", false, report_samples::expected_number("J16 / kgm^2:", 8, false)},
+        {"ct10 / (Nm/rad):", false, report_samples::expected_number("ct11 / (Nm/rad):", 8, false)},
+        {"F3 / (Hz):   ", true, report_samples::expected_number("F4 / (Hz):", 8, true)},
     };
+    std::vector<report_samples::Damage> damages;
     for (const Line& line : lines) {
-        for (const report_samples::Damage& damage :
-             report_samples::damaged(WOLPEX_EXAMPLE, line.label, line.result)) {
-            EXPECT_FALSE(wolpex::core::read_report(damage.bytes))
-                << line.label << ": " << damage.name;
+        for (report_samples::Damage& damage :
+             report_samples::damaged(WOLPEX_EXAMPLE, line.label, line.result, line.next)) {
+            damage.name = line.label + (": " + damage.name);
+            damages.push_back(damage);
         }
+    }
+    const std::string TITLE = "\"Berechnungsergebnisse von WOLPEX:\"";
+    struct Expected {
+        size_t line;
+        std::string expected;
+    };
+    // In the order of report_samples::damaged_file.
+    const Expected file_expected[] = {
+        {44, "eine leere Zeile"},
+        {46, "eine leere Zeile"},
+        {62, report_samples::expected_number("F16 / (Hz):", 8, true)},
+        {62, report_samples::expected_number("F16 / (Hz):", 8, true)},
+        {63, "das Ende der Datei"},
+        {63, "das Ende der Datei"},
+        {63, "das Ende der Datei"},
+        {1, TITLE},
+        {1, TITLE},
+        {2, "eine leere Zeile"},
+        {1, TITLE},
+        {1, TITLE},
+        {1, TITLE},
+    };
+    std::vector<report_samples::Damage> file_damages = report_samples::damaged_file(WOLPEX_EXAMPLE);
+    ASSERT_EQ(file_damages.size(), std::size(file_expected));
+    for (size_t i = 0; i < file_damages.size(); ++i) {
+        file_damages[i].line = file_expected[i].line;
+        file_damages[i].expected = file_expected[i].expected;
+        damages.push_back(file_damages[i]);
+    }
+    for (const report_samples::Damage& damage : damages) {
+        shell::pure::report_layout::Refusal why;
+        EXPECT_FALSE(wolpex::core::read_report(damage.bytes, &why)) << damage.name;
+        EXPECT_EQ(why.line, damage.line) << damage.name;
+        EXPECT_EQ(why.expected, damage.expected) << damage.name;
     }
 }
 

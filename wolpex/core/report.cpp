@@ -60,12 +60,17 @@ void write_report(std::FILE* file, ChainValues inertia, ChainValues stiffness, i
     report_layout::write(file, REPORT_LINES, NUMBERS, inputs, freq_hz);
 }
 
-std::optional<std::vector<std::string>> read_report(std::string_view bytes) {
+std::optional<std::vector<std::string>> read_report(std::string_view bytes,
+                                                    report_layout::Refusal* refusal) {
     std::vector<std::string> texts(REPORT_TEXT_COUNT);
-    if (!report_layout::read(bytes, REPORT_LINES, NUMBERS, texts) || !bytes.empty()) {
-        return std::nullopt;
+    report_layout::Reader reader(bytes);
+    if (reader.lines(REPORT_LINES, NUMBERS, texts) && reader.end()) {
+        return texts;
     }
-    return texts;
+    if (refusal != nullptr) {
+        *refusal = reader.refusal();
+    }
+    return std::nullopt;
 }
 
 } // namespace wolpex::core

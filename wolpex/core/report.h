@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/pure/report_layout.h"
+
 #include "wolpex/core/chain.h"
 
 namespace wolpex::core {
@@ -25,7 +27,8 @@ inline constexpr int REPORT_TEXT_COUNT = 32;
 // The inputs of a report that write_report wrote: every line in its place with its label and
 // padding, every input a plain non-negative number with eight decimals (the count a whole
 // number), every frequency a number as printed, nothing after the last line. Nothing for any
-// other bytes.
-std::optional<std::vector<std::string>> read_report(std::string_view bytes);
+// other bytes, and refusal (when given) says which line and why.
+std::optional<std::vector<std::string>>
+read_report(std::string_view bytes, shell::pure::report_layout::Refusal* refusal = nullptr);
 
 } // namespace wolpex::core
