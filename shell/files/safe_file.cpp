@@ -150,8 +150,9 @@ WriteResult fill(int fd, const StreamWriter& writer, const FileCalls& calls) {
 }
 
 // The fallback when the old file is not replaced (see write_file_safely): the target itself,
-// opened without blocking and checked to be still a regular file before it is emptied. The name was
-// resolved to no link; a link put there since is not followed.
+// opened without blocking and checked to be still a regular file before it is emptied and
+// written through an ordinary (blocking) descriptor. The name was resolved to no link; a link
+// put there since is not followed.
 WriteResult write_in_place(const std::string& target, const StreamWriter& writer,
                            const FileCalls& calls) {
     const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -162,6 +163,15 @@ WriteResult write_in_place(const std::string& target, const StreamWriter& writer
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
         return {FileStep::refuse, 0, true};
+    }
+    // O_NONBLOCK kept the open from waiting on a name that became a pipe or a device. On the
+    // regular file it must go: a file system that honours it there (a FUSE server is told of
+    // it) may end a write early with EAGAIN, which would fail the save of a file that is fine.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(fd);
+        return failure(FileStep::create, error, true);
     }
     if (ftruncate(fd, 0) != 0) {
         const int error = errno;

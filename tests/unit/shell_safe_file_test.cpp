@@ -591,6 +591,44 @@ TEST(SafeWriteTest, FileWithSeveralNamesIsWrittenInPlace) {
     EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"});
 }
 
+// The file is written through a blocking descriptor, in place as through a temporary file: the
+// target is opened without blocking (a name may have become a pipe since it was looked at),
+// which must not outlast the check that it is a regular file.
+namespace flags {
+std::vector<int> seen;
+ssize_t recording_write(int fd, const void* bytes, size_t count) {
+    seen.push_back(fcntl(fd, F_GETFL));
+    return write(fd, bytes, count);
+}
+} // namespace flags
+
+TEST(SafeWriteTest, WritesThroughABlockingDescriptor) {
+    const std::string folder = fresh_folder("blockierend");
+    struct Case {
+        const char* what;
+        bool second_name; // a hard link: written in place
+    };
+    const Case cases[] = {{"replaced", false}, {"in place", true}};
+    FileCalls calls;
+    calls.write = flags::recording_write;
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.what + ".txt";
+        test_files::write_file(path, "alt");
+        if (c.second_name) {
+            ASSERT_EQ(link(path.c_str(), (path + ".zweit").c_str()), 0);
+        }
+        flags::seen.clear();
+        const WriteResult result = write_file_safely(path, "neu", calls);
+        EXPECT_TRUE(result.ok()) << c.what;
+        EXPECT_EQ(result.in_place, c.second_name) << c.what;
+        ASSERT_EQ(flags::seen.size(), 1u) << c.what;
+        EXPECT_NE(flags::seen[0], -1) << c.what;
+        EXPECT_EQ(flags::seen[0] & O_NONBLOCK, 0) << c.what;
+        EXPECT_EQ(flags::seen[0] & O_ACCMODE, O_WRONLY) << c.what;
+        EXPECT_EQ(test_files::read_file(path), "neu") << c.what;
+    }
+}
+
 // In place, the file keeps its inode, so its mode stays as it is too.
 TEST(SafeWriteTest, InPlaceWriteKeepsTheMode) {
     test_files::OrdinaryUser user;
