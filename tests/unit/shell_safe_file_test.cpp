@@ -353,6 +353,7 @@ TEST(SafeWriteTest, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
         const WriteResult result =
             write_file_safely(name, [&written](std::FILE*) { written = true; });
         EXPECT_EQ(result.failed, FileStep::refuse) << name;
+        EXPECT_FALSE(result.existed) << name; // no regular file was there
         EXPECT_FALSE(written) << name;
     }
     EXPECT_FALSE(guard.released()) << "a write blocked on the pipe";
@@ -431,6 +432,7 @@ TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
             const WriteResult result = write_failing(path, c);
             EXPECT_EQ(result.failed, c.step) << c.what;
             EXPECT_EQ(result.error, c.error) << c.what;
+            EXPECT_EQ(result.existed, exists) << c.what;
             EXPECT_FALSE(result.in_place);
             EXPECT_EQ(test_files::open_descriptors(), descriptors) << c.what;
             if (exists) {
@@ -549,6 +551,7 @@ TEST(SafeWriteTest, PermissionsOfFolderAndFileDecide) {
             EXPECT_EQ(result.error, EACCES) << c.what;
         }
         EXPECT_EQ(result.in_place, c.in_place) << c.what;
+        EXPECT_EQ(result.existed, c.file_mode != 0) << c.what;
         if (c.file_mode != 0) {
             chmod(path.c_str(), 0644); // to read it back
             EXPECT_EQ(test_files::read_file(path),
@@ -678,6 +681,7 @@ TEST(SafeWriteTest, FailureInPlaceIsReported) {
         EXPECT_EQ(test_files::open_descriptors(), descriptors) << c.what;
         EXPECT_EQ(result.failed, c.step) << c.what;
         EXPECT_EQ(result.error, c.error) << c.what;
+        EXPECT_TRUE(result.existed) << c.what;
         EXPECT_TRUE(result.in_place) << c.what;
         const std::string written = test_files::read_file(path);
         EXPECT_EQ(written, test_report(c.report_size).substr(0, written.size())) << c.what;
