@@ -116,7 +116,7 @@ int sync_file(int fd, const FileCalls& calls) {
 }
 
 WriteResult failure(FileStep step, int error, bool in_place = false) {
-    return {step, error != 0 ? error : EIO, in_place};
+    return {.failed = step, .error = error != 0 ? error : EIO, .in_place = in_place};
 }
 
 // Lets the writer fill the open file fd, then flushes, syncs and closes it. fd is closed
@@ -150,8 +150,9 @@ WriteResult fill(int fd, const StreamWriter& writer, const FileCalls& calls) {
 }
 
 // The fallback when the old file is not replaced (see write_file_safely): the target itself,
-// opened without blocking and checked to be still a regular file before it is emptied. The name was
-// resolved to no link; a link put there since is not followed.
+// opened without blocking and checked to be still a regular file before it is emptied and
+// written through an ordinary (blocking) descriptor. The name was resolved to no link; a link
+// put there since is not followed.
 WriteResult write_in_place(const std::string& target, const StreamWriter& writer,
                            const FileCalls& calls) {
     const int fd = open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -161,7 +162,16 @@ WriteResult write_in_place(const std::string& target, const StreamWriter& writer
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return {FileStep::refuse, 0, true};
+        return {.failed = FileStep::refuse, .in_place = true};
+    }
+    // O_NONBLOCK kept the open from waiting on a name that became a pipe or a device. On the
+    // regular file it must go: a file system that honours it there (a FUSE server is told of
+    // it) may end a write early with EAGAIN, which would fail the save of a file that is fine.
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        close(fd);
+        return failure(FileStep::create, error, true);
     }
     if (ftruncate(fd, 0) != 0) {
         const int error = errno;
@@ -215,63 +225,42 @@ void sync_folder(const std::string& target) {
     }
 }
 
-} // namespace
-
-FileKind file_kind(const std::string& path) {
-    struct stat info;
-    if (stat(path.c_str(), &info) == 0) {
-        return S_ISREG(info.st_mode) ? FileKind::regular : FileKind::other;
-    }
-    return errno == ELOOP ? FileKind::other : FileKind::missing;
-}
-
-WriteResult write_file_safely(const std::string& path, const StreamWriter& writer,
-                              const FileCalls& calls) {
-    std::string target;
-    if (!follow_links(path, target)) {
-        return {FileStep::refuse, ELOOP};
-    }
-    struct stat old;
-    bool exists = false;
-    if (stat(target.c_str(), &old) == 0) {
-        if (!S_ISREG(old.st_mode)) {
-            return {FileStep::refuse, 0};
-        }
-        exists = true;
-    } else if (errno == ELOOP) {
-        return {FileStep::refuse, ELOOP};
-    }
+// write_file_safely for a target that is no link and, when old is given, a regular file with
+// those attributes.
+WriteResult write_target(const std::string& target, const struct stat* old,
+                         const StreamWriter& writer, const FileCalls& calls) {
     // A file the user may not write is kept, as opening it for writing would fail.
-    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (old != nullptr && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         return failure(FileStep::create, errno);
     }
 
-    if (exists && write_in_place_instead(target, old)) {
+    if (old != nullptr && write_in_place_instead(target, *old)) {
         return write_in_place(target, writer, calls);
     }
 
     std::string temporary = temporary_template(target);
     // A new file gets the mode an ordinary save gives (0666 less the umask); a replacement is
     // private until it has the old file's bits.
-    const int fd = g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, exists ? 0600 : 0666);
+    const int fd =
+        g_mkstemp_full(temporary.data(), O_WRONLY | O_CLOEXEC, old != nullptr ? 0600 : 0666);
     if (fd < 0) {
         const int error = errno;
-        if (exists && (error == EACCES || error == EPERM)) {
+        if (old != nullptr && (error == EACCES || error == EPERM)) {
             return write_in_place(target, writer, calls);
         }
         return failure(FileStep::create, error);
     }
-    if (exists) {
+    if (old != nullptr) {
         // A new file that cannot keep the old owner and group does not replace the old file,
         // which is written in place and so stays whose it is.
-        if (!take_over_owner(fd, old, calls)) {
+        if (!take_over_owner(fd, *old, calls)) {
             close(fd);
             g_unlink(temporary.c_str());
             return write_in_place(target, writer, calls);
         }
         // All of the old bits, set-id bits too: they mean what they meant, as owner and group
         // are the old file's. Set after the owner, since a change of owner clears them.
-        if (fchmod(fd, old.st_mode & 07777) != 0) {
+        if (fchmod(fd, old->st_mode & 07777) != 0) {
             const int error = errno;
             close(fd);
             g_unlink(temporary.c_str());
@@ -293,6 +282,37 @@ WriteResult write_file_safely(const std::string& path, const StreamWriter& write
         return result;
     }
     sync_folder(target);
+    return result;
+}
+
+} // namespace
+
+FileKind file_kind(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0) {
+        return S_ISREG(info.st_mode) ? FileKind::regular : FileKind::other;
+    }
+    return errno == ELOOP ? FileKind::other : FileKind::missing;
+}
+
+WriteResult write_file_safely(const std::string& path, const StreamWriter& writer,
+                              const FileCalls& calls) {
+    std::string target;
+    if (!follow_links(path, target)) {
+        return {.failed = FileStep::refuse, .error = ELOOP};
+    }
+    struct stat old;
+    bool exists = false;
+    if (stat(target.c_str(), &old) == 0) {
+        if (!S_ISREG(old.st_mode)) {
+            return {.failed = FileStep::refuse};
+        }
+        exists = true;
+    } else if (errno == ELOOP) {
+        return {.failed = FileStep::refuse, .error = ELOOP};
+    }
+    WriteResult result = write_target(target, exists ? &old : nullptr, writer, calls);
+    result.existed = exists;
     return result;
 }
 

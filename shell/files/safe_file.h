@@ -44,9 +44,12 @@ enum class FileStep {
 struct WriteResult {
     FileStep failed = FileStep::none;
     int error = 0;
+    // The name held a regular file when the write began (through links followed).
+    bool existed = false;
     // Written into the target itself, which is writable: its folder takes no new file, a new
     // file could not keep its owner and group, the folder is sticky and the file another's, or
-    // the file has more names than one.
+    // the file has more names than one. Only then can a failure from the write step on leave
+    // the file incomplete; otherwise an existing file is as it was, and a new one is not made.
     bool in_place = false;
     bool ok() const { return failed == FileStep::none; }
 };

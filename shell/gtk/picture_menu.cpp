@@ -156,7 +156,9 @@ int save_picture(GtkWidget* area) {
     const std::string bytes = plot_picture(area, plot, file.format);
     if (bytes.empty()) {
         // Nothing to write: the file is left as it is, and the user learns it was not saved.
-        return check_written({.failed = files::FileStep::write}, file.path, PICTURE_TEXTS);
+        return check_written({.failed = files::FileStep::write,
+                              .existed = files::file_kind(file.path) == files::FileKind::regular},
+                             file.path, PICTURE_TEXTS);
     }
     return check_written(files::write_file_safely(file.path, bytes, results_file_calls), file.path,
                          PICTURE_TEXTS);

@@ -25,7 +25,8 @@ const SavedFileTexts REPORT_TEXTS = {
 
 const ChooserFilter REPORT_FILTERS[] = {{"*.txt", "*.txt"}};
 
-void report_save_failure(const std::string& path, const SavedFileTexts& texts, const char* what) {
+void report_save_failure(const std::string& path, const SavedFileTexts& texts,
+                         const std::string& what) {
     gchar* shown = g_filename_display_name(path.c_str());
     show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
                  std::string(texts.file_label) + "\n" + shown + "\n" + what);
@@ -33,6 +34,16 @@ void report_save_failure(const std::string& path, const SavedFileTexts& texts, c
 }
 
 constexpr const char* NOT_REGULAR = "ist keine gewoehnliche Datei!";
+
+// What the name holds after a write that failed part way: only a file written in place can be
+// left incomplete; otherwise the old file is as it was, or no file was made.
+const char* left_after_failure(const files::WriteResult& written) {
+    if (written.in_place) {
+        return "Die Datei ist jetzt moeglicherweise unvollstaendig.";
+    }
+    return written.existed ? "Die bisherige Datei ist unveraendert."
+                           : "Es wurde keine Datei angelegt.";
+}
 
 // results_file names the report's stream for one scope, however the scope ends: a writer that
 // throws leaves no name of a stream that is closed by then.
@@ -115,7 +126,9 @@ int check_written(const files::WriteResult& written, const std::string& path,
     case files::FileStep::sync:
     case files::FileStep::close:
     case files::FileStep::rename:
-        report_save_failure(path, texts, "konnte nicht vollstaendig geschrieben werden!");
+        report_save_failure(path, texts,
+                            std::string("konnte nicht vollstaendig geschrieben werden!\n") +
+                                left_after_failure(written));
         break;
     }
     return -1;

@@ -72,7 +72,8 @@ std::optional<ChosenName> choose_file_to_save(const char* title,
 int confirm_overwrite(const std::string& path, const SavedFileTexts& texts);
 
 // 0 when the safe write succeeded; otherwise an error dialog names the file and says which
-// step failed, and -1.
+// step failed and, for a failure part way, what the name holds now (the old file unchanged, no
+// file, or a file written in place that may be incomplete), and -1.
 int check_written(const files::WriteResult& written, const std::string& path,
                   const SavedFileTexts& texts);
 

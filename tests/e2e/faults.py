@@ -100,7 +100,8 @@ def full_disk(scratch):
             p.answer(expect_alert(p, "Information", "Soll diese ueberschrieben werden?"), "Yes")
             p.answer(expect_alert(
                 p, "Error", "Die Ergebnisdatei\n" + path +
-                "\nkonnte nicht vollstaendig geschrieben werden!"), "OK")
+                "\nkonnte nicht vollstaendig geschrieben werden!"
+                "\nDie bisherige Datei ist unveraendert."), "OK")
             with open(path, "rb") as report:
                 if report.read() != old_report:
                     raise Failure("the old report changed")

@@ -458,8 +458,9 @@ TEST_F(ShellPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
         save_through_the_menu();
         EXPECT_TRUE(script.all_answered()) << name;
         ASSERT_EQ(script.seen().size(), 3u) << name;
-        expect_error(script.seen()[2],
-                     "Die Bilddatei\n" + path + "\nkonnte nicht vollstaendig geschrieben werden!");
+        expect_error(script.seen()[2], "Die Bilddatei\n" + path +
+                                           "\nkonnte nicht vollstaendig geschrieben werden!\n"
+                                           "Die bisherige Datei ist unveraendert.");
         EXPECT_EQ(test_files::read_file(path), "altes Bild") << name;
     }
     EXPECT_EQ(test_files::folder_entries(folder),

@@ -65,8 +65,14 @@ std::string not_regular_text(const std::string& path) {
     return "Die Ergebnisdatei\n" + path + "\nist keine gewoehnliche Datei!";
 }
 
-std::string incomplete_text(const std::string& path) {
-    return "Die Ergebnisdatei\n" + path + "\nkonnte nicht vollstaendig geschrieben werden!";
+// What the name holds after a write that failed part way, as the error dialog says it.
+const std::string OLD_KEPT = "Die bisherige Datei ist unveraendert.";
+const std::string NONE_MADE = "Es wurde keine Datei angelegt.";
+const std::string MAYBE_INCOMPLETE = "Die Datei ist jetzt moeglicherweise unvollstaendig.";
+
+std::string incomplete_text(const std::string& path, const std::string& left) {
+    return "Die Ergebnisdatei\n" + path + "\nkonnte nicht vollstaendig geschrieben werden!\n" +
+           left;
 }
 
 const std::vector<DialogButton> OK = {{"gtk-ok", GTK_RESPONSE_OK}};
@@ -106,40 +112,92 @@ class ShellSave : public gui_test::ProgramWindow<SAVE_PROGRAM> {
 
 namespace fail = failing_calls;
 
+struct StepFailure {
+    const char* what;
+    shell::files::FileCalls calls;
+};
+
+const StepFailure STEP_FAILURES[] = {
+    // The short report stays in the stream's buffer until the flush writes it.
+    {"flush", {.write = fail::write_part_way}},
+    {"sync", {.fsync = fail::fsync_fails}},
+    {"close", {.close = fail::close_fails}},
+    {"rename", {.rename = fail::rename_fails}},
+};
+
+// The old report stays whole and the dialog says so; a new report leaves no file, and the
+// dialog says that.
 TEST_F(ShellSave, FailureAtAnyStepKeepsTheOldReportAndSaysSo) {
-    struct Case {
-        const char* what;
-        shell::files::FileCalls calls;
-    };
-    const Case cases[] = {
-        // The short report stays in the stream's buffer until the flush writes it.
-        {"flush", {.write = fail::write_part_way}},
-        {"sync", {.fsync = fail::fsync_fails}},
-        {"close", {.close = fail::close_fails}},
-        {"rename", {.rename = fail::rename_fails}},
-    };
     const std::string old_report = "Alter Bericht\n";
-    for (const Case& c : cases) {
-        const std::string folder = fresh_folder(std::string("fehler_") + c.what);
+    for (const StepFailure& c : STEP_FAILURES) {
+        for (const bool exists : {true, false}) {
+            const std::string folder =
+                fresh_folder(std::string("fehler_") + c.what + (exists ? "_alt" : "_neu"));
+            const std::string path = folder + "/bericht.txt";
+            if (exists) {
+                test_files::write_file(path, old_report);
+                ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+            }
+            fail::bytes_until_failure = 5; // of the new report's 22 bytes
+            shell::results_file_calls = c.calls;
+            DialogScript script;
+            script.choose_file(path);
+            if (exists) {
+                script.answer(GTK_RESPONSE_YES);
+            }
+            script.answer(GTK_RESPONSE_OK);
+            gui_test::click(shell::save_button);
+            EXPECT_TRUE(script.all_answered()) << c.what;
+            const std::string error = incomplete_text(path, exists ? OLD_KEPT : NONE_MADE);
+            std::vector<std::string> texts = {error};
+            if (exists) {
+                texts.insert(texts.begin(), OVERWRITE_TEXT);
+            }
+            EXPECT_EQ(script.texts(), texts) << c.what;
+            ASSERT_FALSE(script.seen().empty());
+            expect_error(script.seen().back(), error);
+            if (exists) {
+                EXPECT_EQ(test_files::read_file(path), old_report) << c.what;
+                EXPECT_EQ(test_files::file_mode(path), 0640) << c.what;
+                EXPECT_EQ(test_files::folder_entries(folder),
+                          std::vector<std::string>{"bericht.txt"})
+                    << c.what;
+            } else {
+                EXPECT_TRUE(test_files::folder_entries(folder).empty()) << c.what;
+            }
+            EXPECT_EQ(shell::results_path, path);
+            EXPECT_EQ(shell::results_file, nullptr);
+        }
+    }
+}
+
+// A report with a second name (a hard link) is written in place, so that both names show the
+// new report: a failure part way leaves it holding a beginning of the new report, and the
+// dialog says it may now be incomplete.
+TEST_F(ShellSave, FailureInPlaceSaysTheReportMayBeIncomplete) {
+    for (const StepFailure& c : STEP_FAILURES) {
+        if (std::string(c.what) == "rename") {
+            continue; // nothing is renamed in place
+        }
+        const std::string folder = fresh_folder(std::string("an_ort_") + c.what);
         const std::string path = folder + "/bericht.txt";
-        test_files::write_file(path, old_report);
-        ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-        fail::bytes_until_failure = 5; // of the new report's 22 bytes
+        const std::string other_name = folder + "/auch_bericht.txt";
+        test_files::write_file(path, "Alter Bericht\n");
+        ASSERT_EQ(link(path.c_str(), other_name.c_str()), 0);
+        fail::bytes_until_failure = 5;
         shell::results_file_calls = c.calls;
         DialogScript script;
         script.choose_file(path).answer(GTK_RESPONSE_YES).answer(GTK_RESPONSE_OK);
         gui_test::click(shell::save_button);
         EXPECT_TRUE(script.all_answered()) << c.what;
-        EXPECT_EQ(script.texts(), (std::vector<std::string>{OVERWRITE_TEXT, incomplete_text(path)}))
+        ASSERT_EQ(script.seen().size(), 3u) << c.what;
+        expect_error(script.seen()[2], incomplete_text(path, MAYBE_INCOMPLETE));
+        const std::string written = test_files::read_file(path);
+        EXPECT_EQ(written, NEW_REPORT.substr(0, written.size())) << c.what;
+        EXPECT_EQ(test_files::read_file(other_name), written) << c.what;
+        EXPECT_EQ(test_files::folder_entries(folder),
+                  (std::vector<std::string>{"auch_bericht.txt", "bericht.txt"}))
             << c.what;
-        ASSERT_EQ(script.seen().size(), 3u);
-        expect_error(script.seen()[2], incomplete_text(path));
-        EXPECT_EQ(test_files::read_file(path), old_report) << c.what;
-        EXPECT_EQ(test_files::file_mode(path), 0640) << c.what;
-        EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"})
-            << c.what;
-        EXPECT_EQ(shell::results_path, path);
-        EXPECT_EQ(shell::results_file, nullptr);
     }
 }
 
@@ -156,7 +214,8 @@ TEST_F(ShellSave, FullDiskKeepsTheOldReport) {
     DialogScript script;
     script.choose_file(path).answer(GTK_RESPONSE_YES).answer(GTK_RESPONSE_OK);
     gui_test::click(shell::save_button);
-    EXPECT_EQ(script.texts(), (std::vector<std::string>{OVERWRITE_TEXT, incomplete_text(path)}));
+    EXPECT_EQ(script.texts(),
+              (std::vector<std::string>{OVERWRITE_TEXT, incomplete_text(path, OLD_KEPT)}));
     EXPECT_EQ(test_files::read_file(path), old_report);
     EXPECT_EQ(test_files::folder_entries(disk.folder()),
               (std::vector<std::string>{"bericht.txt", "fueller"}));

@@ -353,6 +353,7 @@ TEST(SafeWriteTest, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
         const WriteResult result =
             write_file_safely(name, [&written](std::FILE*) { written = true; });
         EXPECT_EQ(result.failed, FileStep::refuse) << name;
+        EXPECT_FALSE(result.existed) << name; // no regular file was there
         EXPECT_FALSE(written) << name;
     }
     EXPECT_FALSE(guard.released()) << "a write blocked on the pipe";
@@ -431,6 +432,7 @@ TEST(SafeWriteTest, FailureAtAnyStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
             const WriteResult result = write_failing(path, c);
             EXPECT_EQ(result.failed, c.step) << c.what;
             EXPECT_EQ(result.error, c.error) << c.what;
+            EXPECT_EQ(result.existed, exists) << c.what;
             EXPECT_FALSE(result.in_place);
             EXPECT_EQ(test_files::open_descriptors(), descriptors) << c.what;
             if (exists) {
@@ -549,6 +551,7 @@ TEST(SafeWriteTest, PermissionsOfFolderAndFileDecide) {
             EXPECT_EQ(result.error, EACCES) << c.what;
         }
         EXPECT_EQ(result.in_place, c.in_place) << c.what;
+        EXPECT_EQ(result.existed, c.file_mode != 0) << c.what;
         if (c.file_mode != 0) {
             chmod(path.c_str(), 0644); // to read it back
             EXPECT_EQ(test_files::read_file(path),
@@ -589,6 +592,44 @@ TEST(SafeWriteTest, FileWithSeveralNamesIsWrittenInPlace) {
         EXPECT_EQ(after.st_mode & 07777, 0640u) << name;
     }
     EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"bericht.txt"});
+}
+
+// The file is written through a blocking descriptor, in place as through a temporary file: the
+// target is opened without blocking (a name may have become a pipe since it was looked at),
+// which must not outlast the check that it is a regular file.
+namespace flags {
+std::vector<int> seen;
+ssize_t recording_write(int fd, const void* bytes, size_t count) {
+    seen.push_back(fcntl(fd, F_GETFL));
+    return write(fd, bytes, count);
+}
+} // namespace flags
+
+TEST(SafeWriteTest, WritesThroughABlockingDescriptor) {
+    const std::string folder = fresh_folder("blockierend");
+    struct Case {
+        const char* what;
+        bool second_name; // a hard link: written in place
+    };
+    const Case cases[] = {{"replaced", false}, {"in place", true}};
+    FileCalls calls;
+    calls.write = flags::recording_write;
+    for (const Case& c : cases) {
+        const std::string path = folder + "/" + c.what + ".txt";
+        test_files::write_file(path, "alt");
+        if (c.second_name) {
+            ASSERT_EQ(link(path.c_str(), (path + ".zweit").c_str()), 0);
+        }
+        flags::seen.clear();
+        const WriteResult result = write_file_safely(path, "neu", calls);
+        EXPECT_TRUE(result.ok()) << c.what;
+        EXPECT_EQ(result.in_place, c.second_name) << c.what;
+        ASSERT_EQ(flags::seen.size(), 1u) << c.what;
+        EXPECT_NE(flags::seen[0], -1) << c.what;
+        EXPECT_EQ(flags::seen[0] & O_NONBLOCK, 0) << c.what;
+        EXPECT_EQ(flags::seen[0] & O_ACCMODE, O_WRONLY) << c.what;
+        EXPECT_EQ(test_files::read_file(path), "neu") << c.what;
+    }
 }
 
 // In place, the file keeps its inode, so its mode stays as it is too.
@@ -640,6 +681,7 @@ TEST(SafeWriteTest, FailureInPlaceIsReported) {
         EXPECT_EQ(test_files::open_descriptors(), descriptors) << c.what;
         EXPECT_EQ(result.failed, c.step) << c.what;
         EXPECT_EQ(result.error, c.error) << c.what;
+        EXPECT_TRUE(result.existed) << c.what;
         EXPECT_TRUE(result.in_place) << c.what;
         const std::string written = test_files::read_file(path);
         EXPECT_EQ(written, test_report(c.report_size).substr(0, written.size())) << c.what;
