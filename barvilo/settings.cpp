@@ -1,6 +1,7 @@
 // What makes the shell barvilo: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
 #include "barvilo/barvilo.h"
+#include "barvilo/core/recompute.h"
 #include "barvilo/core/report.h"
 
 namespace barvilo {
@@ -40,6 +41,9 @@ const shell::ProgramSettings settings = {
     .program_name = "barvilo",
     .summary = "Knicknachweis eines Druckstabs fuer die vier Euler-Faelle (Euler oder Tetmajer)",
     .report_reader = {.read = core::read_report, .fill = fill_from_report},
+    .recomputation = {.input_names = core::INPUT_NAMES,
+                      .recompute = core::recompute_report,
+                      .example_input = "L1"},
 };
 
 } // namespace barvilo

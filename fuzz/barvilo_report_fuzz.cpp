@@ -1,37 +1,50 @@
-// barvilo's report reader on any bytes: it never crashes, and a report it takes, filled into
-// the form and checked in its case, writes a report that it takes again with the very same
-// numbers and case.
+// barvilo's report reader on any bytes, and the path of --compute and --set behind it: the
+// bytes up to a first zero byte are read as a report; the lines after it are settings
+// "NAME=VALUE" as --set gives them. Nothing may crash. A report taken and computed without
+// settings writes a report that is taken again with the very same inputs; with settings, a
+// report computed anew from what a computed report prints is stable.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "barvilo/core/buckling.h"
+#include "barvilo/core/recompute.h"
 #include "barvilo/core/report.h"
 #include "fields.h"
 
+namespace inputs = shell::pure::inputs;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto texts =
-        barvilo::core::read_report(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find('\0');
+    const auto texts = barvilo::core::read_report(bytes.substr(0, split));
     if (!texts) {
         return 0;
     }
-    const std::vector<double> values = fuzz::values_of(*texts, barvilo::core::INPUT_COUNT);
-    const std::span<const double, barvilo::core::INPUT_COUNT> input(values.data(),
-                                                                    barvilo::core::INPUT_COUNT);
-    const int number =
-        shell::pure::number_text::to_int((*texts)[barvilo::core::REPORT_CASE_TEXT].c_str());
-    if (number < 1 || number > 4) {
+    std::vector<std::string> changed = *texts;
+    if (split != std::string_view::npos &&
+        !inputs::apply_settings(barvilo::core::INPUT_NAMES, changed,
+                                fuzz::settings(bytes.substr(split + 1)))
+             .empty()) {
+        return 0;
+    }
+    const inputs::Recomputed first = barvilo::core::recompute_report(changed);
+    if (!first.refusal.empty()) {
+        return 0;
+    }
+    const auto again = barvilo::core::read_report(first.report);
+    if (split == std::string_view::npos &&
+        (!again || fuzz::values_of(*again, barvilo::core::REPORT_TEXT_COUNT) !=
+                       fuzz::values_of(*texts, barvilo::core::REPORT_TEXT_COUNT))) {
         __builtin_trap();
     }
-    const int buckling_case = barvilo::core::BUCKLING_CASE_1 + number - 1;
-    const barvilo::core::BucklingResults r =
-        barvilo::core::check_buckling(barvilo::core::member_from_inputs(input), buckling_case);
-    const char* verdict = barvilo::core::verdict_text(r.limit_slenderness, r.slenderness);
-    const std::string report = fuzz::report_text([&](std::FILE* f) {
-        barvilo::core::write_report(f, input, buckling_case, r.in_display_order(), verdict);
-    });
-    const auto again = barvilo::core::read_report(report);
-    if (!again || fuzz::values_of(*again, barvilo::core::INPUT_COUNT) != values ||
-        (*again)[barvilo::core::REPORT_CASE_TEXT] != (*texts)[barvilo::core::REPORT_CASE_TEXT]) {
+    if (!again) {
+        return 0; // a set input too large for a number is printed as inf, which is no input
+    }
+    const inputs::Recomputed second = barvilo::core::recompute_report(*again);
+    const auto third = barvilo::core::read_report(second.report);
+    if (!second.refusal.empty() || !third ||
+        barvilo::core::recompute_report(*third).report != second.report) {
         __builtin_trap();
     }
     return 0;

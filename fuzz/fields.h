@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/pure/number_text.h"
@@ -40,18 +41,6 @@ inline bool read_fields(const std::vector<std::string>& fields, size_t first, si
     return true;
 }
 
-// A report written into memory, as it would go into the file.
-template <typename Writer> std::string report_text(Writer write) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    write(stream);
-    std::fclose(stream);
-    std::string text(buffer, size);
-    std::free(buffer);
-    return text;
-}
-
 // The entry texts a report reader gave, converted as a calculation converts them; a text that
 // the number check refuses is a fault of the reader.
 inline std::vector<double> values_of(const std::vector<std::string>& texts, size_t count) {
@@ -64,6 +53,17 @@ inline std::vector<double> values_of(const std::vector<std::string>& texts, size
         values.push_back(*value);
     }
     return values;
+}
+
+// Settings "NAME=VALUE" as --set gives them, one a line.
+inline std::vector<std::string> settings(std::string_view lines) {
+    std::vector<std::string> found;
+    while (!lines.empty()) {
+        const size_t end = lines.find('\n');
+        found.emplace_back(lines.substr(0, end));
+        lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    }
+    return found;
 }
 
 template <typename Writer> size_t report_size(Writer write) {

@@ -1,27 +1,50 @@
-// quendra's report reader on any bytes: it never crashes, and a report it takes, filled into
-// the form and computed, writes a report that it takes again with the very same numbers.
+// quendra's report reader on any bytes, and the path of --compute and --set behind it: the
+// bytes up to a first zero byte are read as a report; the lines after it are settings
+// "NAME=VALUE" as --set gives them. Nothing may crash. A report taken and computed without
+// settings writes a report that is taken again with the very same inputs; with settings, a
+// report computed anew from what a computed report prints is stable.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields.h"
-#include "quendra/core/disc_spring.h"
+#include "quendra/core/recompute.h"
 #include "quendra/core/report.h"
 
+namespace inputs = shell::pure::inputs;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto texts =
-        quendra::core::read_report(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find('\0');
+    const auto texts = quendra::core::read_report(bytes.substr(0, split));
     if (!texts) {
         return 0;
     }
-    const std::vector<double> values = fuzz::values_of(*texts, quendra::core::INPUT_COUNT);
-    const std::span<const double, quendra::core::INPUT_COUNT> input(values.data(),
-                                                                    quendra::core::INPUT_COUNT);
-    const quendra::core::SpringCalculation c =
-        quendra::core::calculate_spring(quendra::core::spring_from_inputs(input));
-    const std::string report = fuzz::report_text(
-        [&](std::FILE* f) { quendra::core::write_report(f, input, c.result_value); });
-    const auto again = quendra::core::read_report(report);
-    if (!again || fuzz::values_of(*again, quendra::core::INPUT_COUNT) != values) {
+    std::vector<std::string> changed = *texts;
+    if (split != std::string_view::npos &&
+        !inputs::apply_settings(quendra::core::INPUT_NAMES, changed,
+                                fuzz::settings(bytes.substr(split + 1)))
+             .empty()) {
+        return 0;
+    }
+    const inputs::Recomputed first = quendra::core::recompute_report(changed);
+    if (!first.refusal.empty()) {
+        return 0;
+    }
+    const auto again = quendra::core::read_report(first.report);
+    if (split == std::string_view::npos &&
+        (!again || fuzz::values_of(*again, quendra::core::INPUT_COUNT) !=
+                       fuzz::values_of(*texts, quendra::core::INPUT_COUNT))) {
+        __builtin_trap();
+    }
+    if (!again) {
+        return 0; // a set input too large for a number is printed as inf, which is no input
+    }
+    const inputs::Recomputed second = quendra::core::recompute_report(*again);
+    const auto third = quendra::core::read_report(second.report);
+    if (!second.refusal.empty() || !third ||
+        quendra::core::recompute_report(*third).report != second.report) {
         __builtin_trap();
     }
     return 0;

@@ -1,41 +1,50 @@
-// wolpex's report reader on any bytes: it never crashes, and a report it takes, filled into
-// the form and computed, writes a report that it takes again with the very same numbers.
+// wolpex's report reader on any bytes, and the path of --compute and --set behind it: the
+// bytes up to a first zero byte are read as a report; the lines after it are settings
+// "NAME=VALUE" as --set gives them. Nothing may crash. A report taken and computed without
+// settings writes a report that is taken again with the very same inputs; with settings, a
+// report computed anew from what a computed report prints is stable.
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "fields.h"
-#include "wolpex/core/chain.h"
+#include "wolpex/core/recompute.h"
 #include "wolpex/core/report.h"
 
+namespace inputs = shell::pure::inputs;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto texts =
-        wolpex::core::read_report(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find('\0');
+    const auto texts = wolpex::core::read_report(bytes.substr(0, split));
     if (!texts) {
         return 0;
     }
-    // As the form reads its entries: J1..J16, then ct1..ct15 and the count.
-    const std::vector<double> values = fuzz::values_of(*texts, wolpex::core::REPORT_TEXT_COUNT);
-    double inertia[17] = {};
-    double stiffness[17] = {};
-    for (int i = 1; i <= 16; ++i) {
-        inertia[i] = values[i - 1];
-        stiffness[i] = values[15 + i];
+    std::vector<std::string> changed = *texts;
+    if (split != std::string_view::npos &&
+        !inputs::apply_settings(wolpex::core::INPUT_NAMES, changed,
+                                fuzz::settings(bytes.substr(split + 1)))
+             .empty()) {
+        return 0;
     }
-    const int mass_count = wolpex::core::truncate_count(stiffness[16]);
-    double freq_hz[17] = {};
-    const std::unique_ptr<wolpex::core::WorkSet> work = wolpex::core::WorkSet::make(mass_count);
-    if (work != nullptr && wolpex::core::analyse(*work, inertia, stiffness).outcome ==
-                               wolpex::core::Outcome::completed) {
-        for (int i = 1; i <= mass_count; ++i) {
-            freq_hz[i] = work->freq_work[i];
-        }
+    const inputs::Recomputed first = wolpex::core::recompute_report(changed);
+    if (!first.refusal.empty()) {
+        return 0;
     }
-    const std::string report = fuzz::report_text([&](std::FILE* f) {
-        wolpex::core::write_report(f, inertia, stiffness, mass_count, freq_hz);
-    });
-    const auto again = wolpex::core::read_report(report);
-    if (!again || fuzz::values_of(*again, wolpex::core::REPORT_TEXT_COUNT) != values) {
+    const auto again = wolpex::core::read_report(first.report);
+    if (split == std::string_view::npos &&
+        (!again || fuzz::values_of(*again, wolpex::core::REPORT_TEXT_COUNT) !=
+                       fuzz::values_of(*texts, wolpex::core::REPORT_TEXT_COUNT))) {
+        __builtin_trap();
+    }
+    if (!again) {
+        return 0; // a set input too large for a number is printed as inf, which is no input
+    }
+    const inputs::Recomputed second = wolpex::core::recompute_report(*again);
+    const auto third = wolpex::core::read_report(second.report);
+    if (!second.refusal.empty() || !third ||
+        wolpex::core::recompute_report(*third).report != second.report) {
         __builtin_trap();
     }
     return 0;

@@ -1,5 +1,6 @@
 // What makes the shell quendra: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
+#include "quendra/core/recompute.h"
 #include "quendra/core/report.h"
 #include "quendra/quendra.h"
 
@@ -39,6 +40,9 @@ const shell::ProgramSettings settings = {
     .program_name = "quendra",
     .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
     .report_reader = {.read = core::read_report, .fill = fill_from_report},
+    .recomputation = {.input_names = core::INPUT_NAMES,
+                      .recompute = core::recompute_report,
+                      .example_input = "t"},
     .picture_area = &curve_area,
 };
 

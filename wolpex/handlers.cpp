@@ -114,7 +114,7 @@ int on_calculate(GtkWidget*, gpointer) {
     mass_count = core::truncate_count(stiffness[16]);
     std::unique_ptr<core::WorkSet> work = core::WorkSet::make(mass_count);
     if (work == nullptr) {
-        show_info("Falscher Wert bei Anzahl Drehmassen!\nMin.: 1, Max.: 16");
+        show_info(core::COUNT_REFUSAL);
         return 0;
     }
 
@@ -125,7 +125,7 @@ int on_calculate(GtkWidget*, gpointer) {
     }
     if (result.outcome == core::Outcome::not_converged) {
         imtql2_error = 1;
-        show_info("IMTQL2 konvergierte nicht!\nStop!");
+        show_info(core::NOT_CONVERGED);
         return 0;
     }
     imtql2_error = 0;

@@ -1,5 +1,6 @@
 // What makes the shell wolpex: title, pictures, action bar, wiring, about text and the
 // texts of its command line.
+#include "wolpex/core/recompute.h"
 #include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
@@ -41,6 +42,9 @@ const shell::ProgramSettings settings = {
     .summary =
         "Eigenfrequenzen und Eigenformen einer freien Torsionskette mit bis zu 16 Drehmassen",
     .report_reader = {.read = core::read_report, .fill = fill_from_report},
+    .recomputation = {.input_names = core::INPUT_NAMES,
+                      .recompute = core::recompute_report,
+                      .example_input = "J1"},
     .picture_area = &plot_area,
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "shell/gtk/command_line.h"
+#include "shell/gtk/compute.h"
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/drawing.h"
 #include "shell/gtk/form.h"

@@ -44,6 +44,47 @@ std::string leftover_error(const std::string& name, int argc, char** argv) {
     return "";
 }
 
+// What the options of --compute leave wrong: the others without it, it without a report,
+// a --set without its '='.
+std::string compute_error(const std::string& name, const CommandLine& line) {
+    if (!line.compute && !line.settings.empty()) {
+        return usage_error(name, "--set nur zusammen mit --compute");
+    }
+    if (!line.compute && !line.output_path.empty()) {
+        return usage_error(name, "--output nur zusammen mit --compute");
+    }
+    if (line.compute && line.report_path.empty()) {
+        return usage_error(name, "--compute braucht einen BERICHT");
+    }
+    for (const std::string& setting : line.settings) {
+        if (setting.find('=') == std::string::npos) {
+            return usage_error(name, "--set erwartet NAME=WERT, nicht \"" + setting + "\"");
+        }
+    }
+    return "";
+}
+
+// Words joined into lines of at most width characters, each indented.
+std::string wrapped(const std::string& words, size_t indent, size_t width) {
+    std::string text;
+    std::string line(indent, ' ');
+    size_t start = 0;
+    while (start < words.size()) {
+        size_t end = words.find(' ', start);
+        if (end == std::string::npos) {
+            end = words.size();
+        }
+        const std::string word = words.substr(start, end - start);
+        if (line.size() > indent && line.size() + 1 + word.size() > width) {
+            text += line + "\n";
+            line = std::string(indent, ' ');
+        }
+        line += (line.size() > indent ? " " : "") + word;
+        start = end + 1;
+    }
+    return text + line + "\n";
+}
+
 // A name as the program opens it: a relative one taken from the folder (itself taken from
 // the current folder when it is relative). Not tidied: "a/../b" stays as it is, so that the
 // system resolves it as it would have from that folder, symbolic links and all.
@@ -67,9 +108,13 @@ std::string absolute_path(const std::string& path, const char* folder) {
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv) {
     const std::string name = command_name(settings, *argc, *argv);
     const bool takes_report = settings.report_reader.read != nullptr;
+    const bool computes = takes_report && settings.recomputation.recompute != nullptr;
     gboolean show_version = FALSE;
     gchar** files = nullptr;
     gchar* working_folder = nullptr;
+    gboolean compute = FALSE;
+    gchar** set = nullptr;
+    gchar* output = nullptr;
     std::vector<GOptionEntry> entries = {
         {"version", 0, 0, G_OPTION_ARG_NONE, &show_version,
          "Programmname und Version ausgeben und beenden", nullptr},
@@ -78,6 +123,16 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
         // Not in the help: the launchers pass the folder they were started in.
         entries.push_back({"working-folder", 0, G_OPTION_FLAG_HIDDEN, G_OPTION_ARG_FILENAME,
                            &working_folder, "Ordner, von dem aus BERICHT gemeint ist", "ORDNER"});
+        if (computes) {
+            entries.push_back({"compute", 0, 0, G_OPTION_ARG_NONE, &compute,
+                               "BERICHT ohne Fenster neu rechnen und den neuen Bericht ausgeben",
+                               nullptr});
+            entries.push_back({"set", 0, 0, G_OPTION_ARG_STRING_ARRAY, &set,
+                               "vor dem Rechnen eine Eingabe aendern (mehrfach)", "NAME=WERT"});
+            entries.push_back({"output", 0, 0, G_OPTION_ARG_FILENAME, &output,
+                               "den Bericht in DATEI statt auf die Standardausgabe schreiben",
+                               "DATEI"});
+        }
         // Every word that is no option; the usage line shows its description.
         entries.push_back(
             {G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_FILENAME_ARRAY, &files, nullptr, "[BERICHT]"});
@@ -87,6 +142,17 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     if (takes_report) {
         description += "BERICHT ist ein mit \"Speichern\" geschriebener Bericht; das Formular\n"
                        "uebernimmt seine Eingaben.\n";
+    }
+    if (computes) {
+        description += "\nMit --compute rechnet " + name +
+                       " den BERICHT ohne Fenster neu und schreibt den\n"
+                       "neuen Bericht auf die Standardausgabe (mit --output in DATEI);\n"
+                       "--set NAME=WERT aendert vorher eine Eingabe. Die Namen:\n" +
+                       wrapped(pure::inputs::listed(settings.recomputation.input_names), 2, 72) +
+                       "\nBeispiel:\n  for " + std::string(settings.recomputation.example_input) +
+                       " in 1.0 1.1 1.2; do " + name + " --compute bericht.txt --set " +
+                       settings.recomputation.example_input + "=$" +
+                       settings.recomputation.example_input + "; done\n\n";
     }
     description += "Mehr im Handbuch: man " + name;
 
@@ -123,8 +189,20 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     if (line.error.empty() && file_count == 1) {
         line.report_path = absolute_path(files[0], working_folder);
     }
+    line.compute = compute != FALSE;
+    for (gchar** setting = set; setting != nullptr && *setting != nullptr; ++setting) {
+        line.settings.emplace_back(*setting);
+    }
+    if (output != nullptr) {
+        line.output_path = absolute_path(output, working_folder);
+    }
+    if (line.error.empty()) {
+        line.error = compute_error(name, line);
+    }
     g_strfreev(files);
     g_free(working_folder);
+    g_strfreev(set);
+    g_free(output);
     g_option_context_free(context);
     line.show_version = show_version != FALSE;
     return line;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/gtk/program_settings.h"
 
@@ -24,6 +25,12 @@ struct CommandLine {
     // The report named on the command line (programs with a report reader), made absolute
     // against the working folder; empty when none was named.
     std::string report_path;
+    // --compute: the report is computed without a window (programs with a recomputation).
+    bool compute = false;
+    // --set NAME=VALUE, in the order given; each holds a '='.
+    std::vector<std::string> settings;
+    // --output=FILE, made absolute like the report; empty: standard output.
+    std::string output_path;
 };
 
 // Reads the command line with GLib's option parser: the program's own options and GTK's
@@ -34,7 +41,9 @@ struct CommandLine {
 // --working-folder names (the launchers pass the folder they were started in, as they change
 // into the pictures' folder), else from the current folder. The locale is set from the
 // environment (numbers keep the point): the help's headings, GTK's part of it and GLib's own
-// messages follow the user's language.
+// messages follow the user's language. A program with a recomputation takes --compute,
+// --set and --output: --set and --output only with --compute, which needs the report, and
+// every --set as NAME=VALUE; anything else is a wrong command line.
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv);
 
 } // namespace shell

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/pure/inputs.h"
 #include "shell/pure/report_layout.h"
 
 namespace shell {
@@ -68,6 +69,16 @@ struct ReportReader {
     void (*fill)(std::span<const std::string> texts) = nullptr;
 };
 
+// How a program computes a report anew without a window (--compute, --set).
+struct Recomputation {
+    // The inputs as the command line names them, in the order of the reader's texts.
+    std::span<const char* const> input_names{};
+    // The report computed from those texts, or the refusal that names the input.
+    pure::inputs::Recomputed (*recompute)(std::span<const std::string> texts) = nullptr;
+    // The input that --help's example varies in a loop.
+    const char* example_input = "";
+};
+
 // Everything that makes the shell one program. Filled with designated initializers, so that
 // a member added later has its default in the programs that do not need it.
 struct ProgramSettings {
@@ -89,6 +100,8 @@ struct ProgramSettings {
     // Opening a saved report (from the command line, a drop on the window, the desktop);
     // without a reader the program takes no file.
     ReportReader report_reader{};
+    // Computing a report from the command line; without it the program offers no --compute.
+    Recomputation recomputation{};
     // The drawing area whose plot gets the picture menu ("Bild speichern...", "Bild
     // kopieren"): the global that holds it once build_layout has run. Null: no menu.
     GtkWidget** picture_area = nullptr;

@@ -110,27 +110,31 @@ int confirm_overwrite(const std::string& path, const SavedFileTexts& texts) {
     return dialog_response == GTK_RESPONSE_YES ? 0 : -1;
 }
 
-int check_written(const files::WriteResult& written, const std::string& path,
-                  const SavedFileTexts& texts) {
+std::string write_failure(const files::WriteResult& written) {
     switch (written.failed) {
     case files::FileStep::none:
-        return 0;
+        return "";
     case files::FileStep::refuse:
-        report_save_failure(path, texts, NOT_REGULAR);
-        break;
+        return NOT_REGULAR;
     case files::FileStep::create:
-        report_save_failure(path, texts, "konnte nicht zum Schreiben geoeffnet werden!");
-        break;
+        return "konnte nicht zum Schreiben geoeffnet werden!";
     case files::FileStep::write:
     case files::FileStep::flush:
     case files::FileStep::sync:
     case files::FileStep::close:
     case files::FileStep::rename:
-        report_save_failure(path, texts,
-                            std::string("konnte nicht vollstaendig geschrieben werden!\n") +
-                                left_after_failure(written));
         break;
     }
+    return std::string("konnte nicht vollstaendig geschrieben werden!\n") +
+           left_after_failure(written);
+}
+
+int check_written(const files::WriteResult& written, const std::string& path,
+                  const SavedFileTexts& texts) {
+    if (written.ok()) {
+        return 0;
+    }
+    report_save_failure(path, texts, write_failure(written));
     return -1;
 }
 

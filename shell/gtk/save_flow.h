@@ -71,6 +71,12 @@ std::optional<ChosenName> choose_file_to_save(const char* title,
 // the user keeps the file or when the name is no regular file (then an error dialog says so).
 int confirm_overwrite(const std::string& path, const SavedFileTexts& texts);
 
+// What a failed safe write means for the file, below its name: "ist keine gewoehnliche
+// Datei!", "konnte nicht zum Schreiben geoeffnet werden!", or "konnte nicht vollstaendig
+// geschrieben werden!" with what the name holds now. Empty when the write succeeded. No GTK:
+// the command line says it too.
+std::string write_failure(const files::WriteResult& written);
+
 // 0 when the safe write succeeded; otherwise an error dialog names the file and says which
 // step failed and, for a failure part way, what the name holds now (the old file unchanged, no
 // file, or a file written in place that may be incomplete), and -1.

@@ -1,6 +1,7 @@
 // Start-up, the main window, the action bar and the wiring of the signals.
 #include "shell/gtk/window.h"
 #include "shell/gtk/command_line.h"
+#include "shell/gtk/compute.h"
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/picture_menu.h"
@@ -72,6 +73,9 @@ int run(const ProgramSettings& settings, int argc, char** argv) {
     if (command_line.show_version) {
         std::printf("%s %s\n", command_line.program_name.c_str(), suite_version);
         return 0;
+    }
+    if (command_line.compute) {
+        return compute_report(settings, command_line);
     }
     // GTK has read its options already: this opens the display, or ends the program with
     // GTK's own message when there is none.

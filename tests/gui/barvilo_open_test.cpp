@@ -114,4 +114,26 @@ TEST_F(BarviloOpen, WhatIsNoReportChangesNothing) {
     EXPECT_EQ(shell::calculation_done, 1);
 }
 
+// --compute --set L1=300 of the example report writes what the form saves after
+// 300 is typed into the field of L1 and "Rechnen" is pressed.
+TEST_F(BarviloOpen, ComputeWithASetInputIsWhatTheFormSaves) {
+    const std::string example = test_files::scratch_path("beispiel.txt");
+    test_files::write_file(example, report_samples::BARVILO_EXAMPLE);
+    set_text(input_entry[1], "300");
+    gui_test::click_quietly(shell::calculate_button);
+    const std::string saved = test_files::scratch_path("formular.txt");
+    gui_test::save_through_chooser(saved);
+
+    const std::string computed = test_files::scratch_path("gerechnet.txt");
+    shell::CommandLine line;
+    line.program_name = "barvilo";
+    line.compute = true;
+    line.report_path = example;
+    line.settings = {"L1=300"};
+    line.output_path = computed;
+    EXPECT_EQ(shell::compute_report(settings, line), 0);
+    EXPECT_NE(test_files::read_file(saved), report_samples::BARVILO_EXAMPLE);
+    EXPECT_EQ(test_files::read_file(computed), test_files::read_file(saved));
+}
+
 } // namespace

@@ -111,4 +111,26 @@ TEST_F(QuendraOpen, WhatIsNoReportChangesNothing) {
     }
 }
 
+// --compute --set t=1.5 of the example report writes what the form saves after
+// 1.5 is typed into the field of t and "Rechnen" is pressed.
+TEST_F(QuendraOpen, ComputeWithASetInputIsWhatTheFormSaves) {
+    const std::string example = test_files::scratch_path("beispiel.txt");
+    test_files::write_file(example, report_samples::QUENDRA_EXAMPLE);
+    set_text(input_entry[INPUT_THICKNESS], "1.5");
+    gui_test::click_quietly(shell::calculate_button);
+    const std::string saved = test_files::scratch_path("formular.txt");
+    gui_test::save_through_chooser(saved);
+
+    const std::string computed = test_files::scratch_path("gerechnet.txt");
+    shell::CommandLine line;
+    line.program_name = "quendra";
+    line.compute = true;
+    line.report_path = example;
+    line.settings = {"t=1.5"};
+    line.output_path = computed;
+    EXPECT_EQ(shell::compute_report(settings, line), 0);
+    EXPECT_NE(test_files::read_file(saved), report_samples::QUENDRA_EXAMPLE);
+    EXPECT_EQ(test_files::read_file(computed), test_files::read_file(saved));
+}
+
 } // namespace

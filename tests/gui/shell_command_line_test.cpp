@@ -3,12 +3,16 @@
 // asked for it end to end (tests/e2e/command_line.py).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <clocale>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/gtk/calculator_shell.h"
+#include "shell/pure/number_text.h"
+#include "test_files.h"
 
 namespace {
 
@@ -55,6 +59,49 @@ const shell::ProgramSettings READER = {
     .program_name = "rechner",
     .summary = "Ein Testprogramm",
     .report_reader = {.read = read_nothing, .fill = fill_nothing},
+};
+
+// A program that computes its reports from the command line: "TESTBERICHT", then its two
+// inputs a and b, one a line; a report of a + b over 100 is refused.
+const char* const COMPUTER_NAMES[] = {"a", "b"};
+
+std::optional<std::vector<std::string>>
+read_two_numbers(std::string_view bytes, shell::pure::report_layout::Refusal* refusal) {
+    shell::pure::report_layout::Reader reader(bytes);
+    std::vector<std::string> texts(2);
+    const shell::pure::report_layout::Line lines[] = {
+        {shell::pure::report_layout::Kind::text, "TESTBERICHT\n"},
+        {shell::pure::report_layout::Kind::input, "", 0},
+        {shell::pure::report_layout::Kind::input, "", 1},
+    };
+    if (reader.lines(lines, {0, 1}, texts) && reader.end()) {
+        return texts;
+    }
+    *refusal = reader.refusal();
+    return std::nullopt;
+}
+
+shell::pure::inputs::Recomputed add_up(std::span<const std::string> texts) {
+    double values[2];
+    shell::pure::inputs::Recomputed result;
+    if (shell::pure::inputs::checked_values(COMPUTER_NAMES, texts, values, result.refusal)) {
+        if (values[0] + values[1] > 100) {
+            result.refusal = "Zu gross!\nHoechstens 100.";
+        } else {
+            result.report =
+                shell::pure::number_text::format("TESTBERICHT\n%.1f\n%.1f\n", values[0], values[1]);
+        }
+    }
+    return result;
+}
+
+const shell::ProgramSettings COMPUTER = {
+    .window_title = "Testprogramm",
+    .build_layout = build_nothing,
+    .program_name = "rechner",
+    .summary = "Ein Testprogramm",
+    .report_reader = {.read = read_two_numbers, .fill = fill_nothing},
+    .recomputation = {.input_names = COMPUTER_NAMES, .recompute = add_up, .example_input = "a"},
 };
 
 std::string hint(const std::string& name) {
@@ -241,6 +288,128 @@ TEST(CommandLine, RunEndsWithoutAWindow) {
         EXPECT_EQ(g_list_length(after), g_list_length(before)) << c.words[1];
         g_list_free(before);
         g_list_free(after);
+    }
+}
+
+// --compute with --set and --output: what is a wrong command line (status 2 at once), and
+// what is taken.
+TEST(CommandLine, ComputeOptions) {
+    gchar* current_folder = g_get_current_dir();
+    const std::string current = current_folder;
+    g_free(current_folder);
+    struct Case {
+        std::vector<std::string> words;
+        std::string error; // the first line of the message; empty: understood
+        std::vector<std::string> settings = {};
+        std::string output = "";
+    };
+    const Case cases[] = {
+        {{"--compute", "b.txt"}, ""},
+        {{"b.txt", "--compute", "--set", "a=1", "--set=b=2", "--output", "neu.txt"},
+         "",
+         {"a=1", "b=2"},
+         current + "/neu.txt"},
+        {{"--working-folder=/home/x", "--compute", "--output=neu.txt", "b.txt"},
+         "",
+         {},
+         "/home/x/neu.txt"},
+        {{"--compute", "--set", "a=", "b.txt"}, "", {"a="}},
+        {{"--compute"}, "rechner: --compute braucht einen BERICHT\n"},
+        {{"--set", "a=1", "b.txt"}, "rechner: --set nur zusammen mit --compute\n"},
+        {{"--output", "neu.txt", "b.txt"}, "rechner: --output nur zusammen mit --compute\n"},
+        {{"--compute", "--set", "a", "b.txt"}, "rechner: --set erwartet NAME=WERT, nicht \"a\"\n"},
+        {{"--compute", "--set"}, "rechner: Fehlendes Argument f\u00fcr --set\n"},
+        {{"--compute", "eins.txt", "zwei.txt"}, "rechner: ueberzaehliges Argument \"zwei.txt\"\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"rechner"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        Arguments arguments(words);
+        const std::string shown = testing::PrintToString(c.words);
+        const shell::CommandLine line =
+            shell::parse_command_line(COMPUTER, &arguments.argc, &arguments.argv);
+        if (c.error.find("Fehlendes Argument") != std::string::npos) {
+            // GLib's own complaint, in the user's language.
+            EXPECT_TRUE(line.error.starts_with("rechner: ") &&
+                        line.error.find("--set") != std::string::npos)
+                << shown << line.error;
+            continue;
+        }
+        EXPECT_EQ(line.error, c.error.empty() ? "" : c.error + hint("rechner")) << shown;
+        if (c.error.empty()) {
+            EXPECT_TRUE(line.compute) << shown;
+            EXPECT_EQ(line.settings, c.settings) << shown;
+            EXPECT_EQ(line.output_path, c.output) << shown;
+        }
+    }
+    // A program without a computation has no such options.
+    Arguments arguments({"rechner", "--compute", "b.txt"});
+    EXPECT_EQ(shell::parse_command_line(READER, &arguments.argc, &arguments.argv).error,
+              "rechner: unbekannte Option \"--compute\"\n" + hint("rechner"));
+}
+
+// Every way --compute ends: the report on standard output, or a message on standard error
+// that names the file, the input or the value, with status 1, nothing on standard output and
+// an output file as it was.
+TEST(CommandLine, ComputeWritesTheReportOrSaysWhyNot) {
+    const std::string folder = test_files::scratch_folder();
+    const std::string report = folder + "/bericht.txt";
+    test_files::write_file(report, "TESTBERICHT\n1.0\n2.0\n");
+    test_files::write_file(folder + "/anders.txt", "TESTBERICHT\n1.0\n");
+    const std::string output = folder + "/neu.txt";
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string out, err;
+        std::string written = ""; // the output file afterwards
+    };
+    const Case cases[] = {
+        {{report}, 0, "TESTBERICHT\n1.0\n2.0\n", ""},
+        {{report, "--set", "b=40", "--set", "a=5.25"}, 0, "TESTBERICHT\n5.2\n40.0\n", ""},
+        {{report, "--set", "a=7", "--output", output}, 0, "", "", "TESTBERICHT\n7.0\n2.0\n"},
+        {{folder + "/anders.txt"},
+         1,
+         "",
+         "rechner: Die Datei " + folder + "/anders.txt ist kein Bericht von rechner!\nZeile 3: " +
+             "(Ende der Datei)\nerwartet: eine Zahl mit 1 Nachkommastellen nach \"\"\n"},
+        {{folder + "/fehlt.txt"},
+         1,
+         "",
+         "rechner: Die Datei " + folder + "/fehlt.txt kann nicht gelesen werden!\n"},
+        {{report, "--set", "c=1"},
+         1,
+         "",
+         "rechner: --set c=1: keine Eingabe namens \"c\"; die Namen: a, b\n"},
+        {{report, "--set", "a=1,5", "--output", output},
+         1,
+         "",
+         "rechner: " + report + ": Eingabe a = \"1,5\": Stelle 2: keine Zahl\n"},
+        {{report, "--set", "a=99"}, 1, "", "rechner: " + report + ": Zu gross! Hoechstens 100.\n"},
+        {{report, "--output", folder},
+         1,
+         "",
+         "rechner: Die Datei " + folder + " ist keine gewoehnliche Datei!\n"},
+        {{report, "--output", folder + "/fehlt/neu.txt"},
+         1,
+         "",
+         "rechner: Die Datei " + folder +
+             "/fehlt/neu.txt konnte nicht zum Schreiben geoeffnet werden!\n"},
+    };
+    for (const Case& c : cases) {
+        test_files::write_file(output, "alt\n");
+        std::vector<std::string> words = {"rechner", "--compute"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        Arguments arguments(words);
+        const std::string shown = testing::PrintToString(c.words);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = shell::run(COMPUTER, arguments.argc, arguments.argv);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, c.status) << shown;
+        EXPECT_EQ(out, c.out) << shown;
+        EXPECT_EQ(err, c.err) << shown;
+        EXPECT_EQ(test_files::read_file(output), c.written.empty() ? "alt\n" : c.written) << shown;
     }
 }
 

@@ -148,4 +148,26 @@ TEST_F(WolpexOpen, WhatIsNoReportChangesNothing) {
     }
 }
 
+// --compute --set J7=0.3 of the example report writes what the form saves after
+// 0.3 is typed into the field of J7 and "Rechnen" is pressed.
+TEST_F(WolpexOpen, ComputeWithASetInputIsWhatTheFormSaves) {
+    const std::string example = test_files::scratch_path("beispiel.txt");
+    test_files::write_file(example, report_samples::WOLPEX_EXAMPLE);
+    set_text(inertia_entry[7], "0.3");
+    gui_test::click_quietly(shell::calculate_button);
+    const std::string saved = test_files::scratch_path("formular.txt");
+    gui_test::save_through_chooser(saved);
+
+    const std::string computed = test_files::scratch_path("gerechnet.txt");
+    shell::CommandLine line;
+    line.program_name = "wolpex";
+    line.compute = true;
+    line.report_path = example;
+    line.settings = {"J7=0.3"};
+    line.output_path = computed;
+    EXPECT_EQ(shell::compute_report(settings, line), 0);
+    EXPECT_NE(test_files::read_file(saved), report_samples::WOLPEX_EXAMPLE);
+    EXPECT_EQ(test_files::read_file(computed), test_files::read_file(saved));
+}
+
 } // namespace

@@ -73,6 +73,12 @@ int imtql2(int n, double* d, double* e, double* z);
 // for a frequency below 0.001 Hz.
 double frequency_hz(double eigenvalue);
 
+// The messages of a chain that cannot be analysed: a count outside 1..MAX_MASSES, and
+// imtql2 without convergence.
+inline constexpr const char* COUNT_REFUSAL =
+    "Falscher Wert bei Anzahl Drehmassen!\nMin.: 1, Max.: 16";
+inline constexpr const char* NOT_CONVERGED = "IMTQL2 konvergierte nicht!\nStop!";
+
 enum class Outcome { completed, invalid_input, not_converged };
 
 // The whole analysis of a chain of work.n masses: matrices, the check of the inputs,
