@@ -165,6 +165,20 @@ void draw_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* 
     }
 }
 
+void draw_plot_on_expose(GtkWidget* area, const pure::plot::Drawing* drawing, const char* font) {
+    const ShownPlot* shown = shown_plot(area);
+    const bool same =
+        shown != nullptr && drawing != nullptr && shown->drawing == *drawing && shown->font == font;
+    if (!same && (shown != nullptr || drawing != nullptr) && area->window != nullptr) {
+        gdk_window_invalidate_rect(area->window, nullptr, FALSE);
+    }
+    if (drawing == nullptr) {
+        forget_plot(area);
+        return;
+    }
+    draw_plot(area, *drawing, font);
+}
+
 void follow_plot_wipes(GtkWidget* area) {
     if (plot_wipes(area) != nullptr) {
         return;

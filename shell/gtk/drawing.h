@@ -13,6 +13,13 @@ namespace shell {
 // texts with a new graphics context in the given font, on the area's window.
 void draw_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* font);
 
+// Draws the drawing in an expose of the area, or no plot when the drawing is null. GTK clips
+// what an expose draws to the exposed part: when the drawing is not the plot the area shows,
+// the whole area is exposed again, so that the screen never shows parts of two plots (or a
+// part of one) and the area's plot is the one on the screen. For a program that draws its
+// plot on every expose, from its inputs.
+void draw_plot_on_expose(GtkWidget* area, const pure::plot::Drawing* drawing, const char* font);
+
 // Clears the area's window to its background (nothing when it is not realised yet).
 void clear_area(GtkWidget* area);
 

@@ -427,6 +427,45 @@ TEST_F(Wolpex, MenuCanBeUsedOnlyWhileAModeIsDrawn) {
     EXPECT_EQ(gui_test::picture_menu_items(plot_area), UNUSABLE);
 }
 
+// GTK clips what an expose draws to the exposed part. With another mode typed since the
+// drawing, or one that cannot be drawn, an expose of a strip of the plot leaves no strip of
+// the new mode (or of nothing) beside the old one: the area shows one plot whole, and its
+// picture is what the screen shows.
+TEST_F(Wolpex, ExposedStripNeverShowsTwoModes) {
+    calculate();
+    show_plot();
+    struct Case {
+        const char* typed;
+        int shown_mode; // 0: none
+    };
+    const GdkRectangle strip = {0, 0, 300, 300};
+    for (const Case c : {Case{"5", 5}, Case{"3", 3}, Case{"abc", 0}, Case{"99", 0}}) {
+        SCOPED_TRACE(c.typed);
+        draw_mode(3);
+        gui_test::set_text(mode_entry, c.typed);
+        gdk_window_invalidate_rect(plot_area->window, &strip, FALSE);
+        gui_test::settle();
+        const shell::ShownPlot* shown = shell::shown_plot(plot_area);
+        if (c.shown_mode == 0) {
+            EXPECT_EQ(shown, nullptr);
+            EXPECT_EQ(black_on_screen(), 0);
+            EXPECT_EQ(gui_test::picture_menu_items(plot_area), UNUSABLE);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->drawing ==
+                    mode_plot(*work_set, c.shown_mode, freq_hz[c.shown_mode], plot_size).drawing);
+        GdkPixbuf* screen = gui_test::grab_pixels(plot_area);
+        GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(
+            gui_test::picture_differences(screen, png, plot_area->style->bg[GTK_STATE_NORMAL]),
+            std::vector<std::string>{});
+        g_object_unref(screen);
+        g_object_unref(png);
+    }
+}
+
 // Every mode shape of the example chain, slanted lines and label included: black in the PNG
 // exactly where the screen is black, white where it shows the background.
 TEST_F(Wolpex, PictureOfEveryModeIsWhatTheScreenShows) {
