@@ -33,18 +33,12 @@ struct ShownPlot {
     int height = 0;
 };
 
-// The plot the area shows; null when it shows none. In an area whose wipes are followed
-// (follow_plot_wipes), a repaint by the toolkit that draws nothing takes the plot back only
-// once it has wiped the plot over its whole size: in quendra, which draws only on its
-// button, a dialog or the menu over the area wipes part of the characteristic, yet it stays
-// the program's current one, and its picture is the whole characteristic as drawn; a larger
-// window, which repaints the whole area, leaves no characteristic on the screen.
+// The plot the area shows: the drawing last drawn on it (draw_plot, draw_plot_on_expose)
+// until the program clears it (clear_area, draw_plot_on_expose with none); null when there
+// is none. A repaint by the toolkit leaves it the area's plot: a program that draws on every
+// expose draws it again, one that draws only on its button (quendra) keeps it as its current
+// plot, whose picture is still the whole plot as drawn.
 const ShownPlot* shown_plot(GtkWidget* area);
-
-// Makes the area forget its plot once exposes that draw nothing (the toolkit paints the
-// background over what it exposes) have wiped the plot over its whole size. add_picture_menu
-// does it for the areas with a picture menu.
-void follow_plot_wipes(GtkWidget* area);
 
 // The plot drawn by the same GDK calls as on the screen, onto a white off-screen pixmap of
 // the plot's size, and read back: the pixels of the screen, white where the screen shows the

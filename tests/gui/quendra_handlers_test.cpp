@@ -1,9 +1,8 @@
 // quendra's handlers driven through the real window: "Rechnen" with its questions and input
 // errors, "Kennlinie zeichnen" with its range checks and drawn pixels, "Speichern", and the
-// characteristic's picture menu: usable only while a characteristic is drawn (not after a
-// calculation, a range error or the reset cleared it), the PNG pixel for pixel the screen's,
-// 800 x 300 though the area is wider, what counts as shown when a dialog paints over part of
-// it, saved and copied through the menu.
+// characteristic's picture menu: usable from the drawing until a calculation, a range error
+// or the reset clears it, also after repaints have painted over it, the PNG pixel for pixel
+// the screen's, 800 x 300 though the area is wider, saved and copied through the menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -472,14 +471,15 @@ TEST_F(QuendraHandlers, MenuCanBeUsedOnlyWhileACharacteristicIsDrawn) {
     click_quietly(shell::draw_button);
     EXPECT_EQ(menu(), USABLE);
 
-    // A repaint of the whole area (a larger window, a window restored) wipes the
-    // characteristic, which nothing draws again.
+    // A repaint of the whole area (a larger window, a window restored) paints over the
+    // characteristic, which nothing draws again; it stays the current one, and its picture
+    // can still be taken.
+    const std::string drawn = picture(shell::pure::PictureFormat::png);
     gtk_widget_queue_draw(quendra::curve_area);
     gui_test::settle();
     EXPECT_FALSE(gui_test::has_black(quendra::curve_area, 800, 300));
-    EXPECT_EQ(menu(), UNUSABLE);
-    click_quietly(shell::draw_button);
     EXPECT_EQ(menu(), USABLE);
+    EXPECT_TRUE(picture(shell::pure::PictureFormat::png) == drawn);
 
     quendra::reset_to_start();
     EXPECT_EQ(menu(), UNUSABLE);

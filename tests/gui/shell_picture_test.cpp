@@ -183,65 +183,24 @@ TEST_F(ShellPicture, OnlyTheRightButtonOpensTheMenu) {
     EXPECT_NE(shell::shown_plot(plot_area), nullptr);
 }
 
-// The toolkit paints the background over every part of the area it exposes. Wiped in part
-// (by a dialog or the menu over it), the plot is still the one shown; wiped over its whole
-// size, in one expose or in several, nothing of it is left, and the menu cannot be used.
-// Exposes beside the plot, in the room the window gives the area beyond it, wipe nothing of it.
-TEST_F(ShellPicture, PlotWipedOverItsWholeSizeIsShownNoMore) {
-    struct Case {
-        const char* what;
-        std::vector<GdkRectangle> exposes;
-        bool still_shown;
-    };
-    const int w = PLOT_WIDTH, h = PLOT_HEIGHT;
-    const Case cases[] = {
-        {"left half", {{0, 0, w / 2, h}}, true},
-        {"beside the plot", {{w, 0, 20, h}, {0, h, w, 20}}, true},
-        {"all but one pixel", {{0, 0, w - 1, h}, {w - 1, 0, 1, h - 1}}, true},
-        {"whole", {{0, 0, w, h}}, false},
-        {"both halves", {{0, 0, w / 2, h}, {w / 2, 0, w - w / 2, h}}, false},
-        {"the whole area",
-         {{0, 0, plot_area->allocation.width, plot_area->allocation.height}},
-         false},
-    };
-    redraw_on_expose = false;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        draw();
-        for (const GdkRectangle& rectangle : c.exposes) {
-            gdk_window_invalidate_rect(plot_area->window, &rectangle, FALSE);
-            gui_test::settle();
-        }
-        EXPECT_EQ(shell::shown_plot(plot_area) != nullptr, c.still_shown);
-        EXPECT_EQ(black_on_screen() > 0, c.still_shown);
-        EXPECT_EQ(items_on_right_click(), c.still_shown ? USABLE : UNUSABLE);
-    }
-}
-
-// A drawing that draws its plot again on every expose keeps it shown, whatever is exposed; a
-// new drawing makes the plot whole again after parts of it were wiped.
-TEST_F(ShellPicture, PlotDrawnAgainOnExposeStaysShown) {
+// The toolkit paints the background over what it exposes. An area that nothing redraws
+// keeps its plot through every repaint, in part or whole: the menu can be used, and the
+// picture is the whole plot as drawn, until the program clears the area.
+TEST_F(ShellPicture, PlotStaysTheAreasPlotThroughRepaints) {
     redraw_on_expose = false;
     draw();
-    gdk_window_invalidate_rect(plot_area->window, nullptr, FALSE);
-    gui_test::settle();
-    ASSERT_EQ(shell::shown_plot(plot_area), nullptr);
-
+    const std::string drawn = png_of_the_plot();
     const GdkRectangle left = {0, 0, PLOT_WIDTH / 2, PLOT_HEIGHT};
-    const GdkRectangle right = {PLOT_WIDTH / 2, 0, PLOT_WIDTH - PLOT_WIDTH / 2, PLOT_HEIGHT};
-    draw();
-    gdk_window_invalidate_rect(plot_area->window, &left, FALSE);
-    gui_test::settle();
-    draw();
-    gdk_window_invalidate_rect(plot_area->window, &right, FALSE);
-    gui_test::settle();
-    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
-
-    redraw_on_expose = true;
-    gdk_window_invalidate_rect(plot_area->window, nullptr, FALSE);
-    gui_test::settle();
-    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
-    EXPECT_GT(black_on_screen(), 500);
+    for (const GdkRectangle* exposed : {&left, static_cast<const GdkRectangle*>(nullptr)}) {
+        gdk_window_invalidate_rect(plot_area->window, exposed, FALSE);
+        gui_test::settle();
+        ASSERT_NE(shell::shown_plot(plot_area), nullptr);
+        EXPECT_EQ(items_on_right_click(), USABLE);
+        EXPECT_TRUE(png_of_the_plot() == drawn);
+    }
+    EXPECT_EQ(black_on_screen(), 0); // the whole area was repainted
+    shell::clear_area(plot_area);
+    EXPECT_EQ(items_on_right_click(), UNUSABLE);
 }
 
 // The key that opens context menus (Shift+F10, Menu) opens it while the area has the focus,
