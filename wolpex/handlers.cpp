@@ -1,6 +1,7 @@
 // The handlers of wolpex: the analysis behind "Rechnen", the mode-shape plot behind
 // "Eigenform zeichnen" and every expose of the plot, and the report behind "Speichern".
 #include <algorithm>
+#include <optional>
 
 #include "shell/pure/number_text.h"
 #include "wolpex/core/report.h"
@@ -37,26 +38,30 @@ void write_current_report(std::FILE* file) {
     core::write_report(file, inertia, stiffness, mass_count, freq_hz);
 }
 
-// The mode shape of mode_entry's mode. Only the button speaks: an expose with a bad mode text
-// draws nothing and says nothing, so that a message covering the area cannot bring itself
-// back again and again.
-int draw_mode(bool from_button) {
+constexpr const char* PLOT_FONT = "Arial 12";
+
+// The mode shape of mode_entry's mode; none when there is no mode that can be drawn. Only
+// the button speaks: an expose with a bad mode text says nothing, so that a message
+// covering the area cannot bring itself back again and again.
+std::optional<core::ModePlot> mode_shape(bool from_button, int& status) {
+    status = 0;
     if (shell::calculation_done == 0) {
-        return 0;
+        return std::nullopt;
     }
     mode_text = gtk_entry_get_text(GTK_ENTRY(mode_entry));
     if (from_button) {
         shell::check_result = shell::validate_number_text(mode_text.c_str());
         if (shell::check_result == -1) {
             shell::show_input_error();
-            return -1;
+            status = -1;
+            return std::nullopt;
         }
     } else if (number_text::first_bad_position(mode_text.c_str()) != 0) {
-        return 0;
+        return std::nullopt;
     }
     selected_mode = number_text::to_int(mode_text.c_str());
     if (selected_mode == 0 || work_set == nullptr) {
-        return 0;
+        return std::nullopt;
     }
     // The modes are those of the last completed analysis, whatever count was typed since.
     if (selected_mode < 1 || selected_mode > work_set->n) {
@@ -65,15 +70,13 @@ int draw_mode(bool from_button) {
                 "Falscher Wert bei gewuenschter Eigenform!\nNur 1 bis %d erlaubt!", work_set->n);
             show_info(output_text);
         }
-        return 0;
+        return std::nullopt;
     }
-    shell::clear_area(plot_area);
-    const core::ModePlot shape =
+    core::ModePlot shape =
         core::mode_plot(*work_set, selected_mode, freq_hz[selected_mode], plot_size);
     mode_norm = shape.mode_norm;
     grid_step = shape.grid_step;
-    shell::draw_plot(plot_area, shape.drawing, "Arial 12");
-    return 0;
+    return shape;
 }
 
 } // namespace
@@ -145,10 +148,24 @@ int on_calculate(GtkWidget*, gpointer) {
     return 0;
 }
 
-int on_draw(GtkWidget*, gpointer) { return draw_mode(true); }
+// The button draws the mode anew over the whole area; a mode that cannot be drawn leaves the
+// area as it is.
+int on_draw(GtkWidget*, gpointer) {
+    int status = 0;
+    const std::optional<core::ModePlot> shape = mode_shape(true, status);
+    if (shape) {
+        shell::clear_area(plot_area);
+        shell::draw_plot(plot_area, shape->drawing, PLOT_FONT);
+    }
+    return status;
+}
 
+// Every expose draws the mode of the entry again; without one that can be drawn, the area
+// shows no plot. Another mode than the one on the screen is drawn over the whole area.
 gboolean on_plot_expose(GtkWidget*, GdkEventExpose*, gpointer) {
-    draw_mode(false);
+    int status = 0;
+    const std::optional<core::ModePlot> shape = mode_shape(false, status);
+    shell::draw_plot_on_expose(plot_area, shape ? &shape->drawing : nullptr, PLOT_FONT);
     return FALSE; // other handlers may paint too
 }
 

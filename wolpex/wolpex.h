@@ -73,7 +73,8 @@ void reset_to_start();
 int on_calculate(GtkWidget* widget, gpointer data);
 int on_draw(GtkWidget* widget, gpointer data);
 int on_save(GtkWidget* widget, gpointer data);
-// The plot area's "expose_event": the mode shape drawn again, silently (see on_draw).
+// The plot area's "expose_event": the mode shape of the entry drawn again, silently (see
+// on_draw); another mode than the one shown, or none that can be drawn, over the whole area.
 gboolean on_plot_expose(GtkWidget* widget, GdkEventExpose* event, gpointer data);
 
 } // namespace wolpex

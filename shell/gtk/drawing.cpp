@@ -1,8 +1,6 @@
 // Hands a computed drawing to GDK: 1-pixel lines at whole pixels, texts in a Pango font. The
 // shell remembers per area the plot it shows, so that its picture can be saved or copied,
-// and draws that picture with the same GDK calls onto an off-screen pixmap. Where it is asked
-// to, it also follows what the toolkit wipes of the plot, and forgets a plot once nothing of
-// it is left on the screen.
+// and draws that picture with the same GDK calls onto an off-screen pixmap.
 #include "shell/gtk/drawing.h"
 
 namespace shell {
@@ -10,39 +8,8 @@ namespace shell {
 namespace {
 
 constexpr const char* SHOWN_PLOT_KEY = "shell-shown-plot";
-constexpr const char* WIPES_KEY = "shell-plot-wipes";
 
 void delete_shown_plot(gpointer plot) { delete static_cast<ShownPlot*>(plot); }
-
-// What the toolkit has painted over of an area since its plot was drawn. Every expose paints
-// the exposed part with the background before the handlers run; an expose in which nothing
-// draws the plot again leaves that part empty on the screen.
-struct PlotWipes {
-    GdkRegion* wiped = gdk_region_new();
-    GdkRegion* exposing = nullptr; // the region of the expose being handled
-    bool drawn_while_exposing = false;
-
-    PlotWipes() = default;
-    PlotWipes(const PlotWipes&) = delete;
-    PlotWipes& operator=(const PlotWipes&) = delete;
-    ~PlotWipes() {
-        gdk_region_destroy(wiped);
-        if (exposing != nullptr) {
-            gdk_region_destroy(exposing);
-        }
-    }
-
-    void forget_wipes() {
-        gdk_region_destroy(wiped);
-        wiped = gdk_region_new();
-    }
-};
-
-void delete_wipes(gpointer wipes) { delete static_cast<PlotWipes*>(wipes); }
-
-PlotWipes* plot_wipes(GtkWidget* area) {
-    return static_cast<PlotWipes*>(g_object_get_data(G_OBJECT(area), WIPES_KEY));
-}
 
 // The plot's own size: the size the program asked for the area, else the area's allocation.
 void plot_size(GtkWidget* area, int& width, int& height) {
@@ -61,51 +28,7 @@ void remember_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const ch
     g_object_set_data_full(G_OBJECT(area), SHOWN_PLOT_KEY, shown, delete_shown_plot);
 }
 
-void forget_plot(GtkWidget* area) {
-    g_object_set_data(G_OBJECT(area), SHOWN_PLOT_KEY, nullptr);
-    if (PlotWipes* wipes = plot_wipes(area)) {
-        wipes->forget_wipes();
-    }
-}
-
-// "event" comes before "expose-event" and its handlers, "event-after" after them.
-gboolean on_event(GtkWidget* area, GdkEvent* event, gpointer) {
-    PlotWipes* wipes = plot_wipes(area);
-    if (event->type == GDK_EXPOSE && wipes != nullptr) {
-        if (wipes->exposing != nullptr) {
-            gdk_region_destroy(wipes->exposing);
-        }
-        wipes->exposing = event->expose.region != nullptr
-                              ? gdk_region_copy(event->expose.region)
-                              : gdk_region_rectangle(&event->expose.area);
-        wipes->drawn_while_exposing = false;
-    }
-    return FALSE;
-}
-
-// After an expose: its region is wiped when nothing drew the plot in it, and drawn again
-// otherwise. A plot wiped over its whole size is shown no more.
-void on_event_after(GtkWidget* area, GdkEvent* event, gpointer) {
-    PlotWipes* wipes = plot_wipes(area);
-    if (event->type != GDK_EXPOSE || wipes == nullptr || wipes->exposing == nullptr) {
-        return;
-    }
-    if (wipes->drawn_while_exposing) {
-        gdk_region_subtract(wipes->wiped, wipes->exposing);
-    } else {
-        gdk_region_union(wipes->wiped, wipes->exposing);
-    }
-    gdk_region_destroy(wipes->exposing);
-    wipes->exposing = nullptr;
-    const ShownPlot* plot = shown_plot(area);
-    if (plot == nullptr) {
-        return;
-    }
-    const GdkRectangle whole = {0, 0, plot->width, plot->height};
-    if (gdk_region_rect_in(wipes->wiped, &whole) == GDK_OVERLAP_RECTANGLE_IN) {
-        forget_plot(area);
-    }
-}
+void forget_plot(GtkWidget* area) { g_object_set_data(G_OBJECT(area), SHOWN_PLOT_KEY, nullptr); }
 
 // Draws the lines with line_gc and the texts with a new graphics context of the target in the
 // font: the screen and the pictures go through here alike.
@@ -154,24 +77,20 @@ void draw_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* 
     }
     paint(window, area->style->black_gc, drawing, font);
     remember_plot(area, drawing, font);
-    if (PlotWipes* wipes = plot_wipes(area)) {
-        // Drawn in an expose, the plot is whole again where the expose paints; drawn
-        // otherwise, it is whole again everywhere.
-        if (wipes->exposing != nullptr) {
-            wipes->drawn_while_exposing = true;
-        } else {
-            wipes->forget_wipes();
-        }
-    }
 }
 
-void follow_plot_wipes(GtkWidget* area) {
-    if (plot_wipes(area) != nullptr) {
+void draw_plot_on_expose(GtkWidget* area, const pure::plot::Drawing* drawing, const char* font) {
+    const ShownPlot* shown = shown_plot(area);
+    const bool same =
+        shown != nullptr && drawing != nullptr && shown->drawing == *drawing && shown->font == font;
+    if (!same && (shown != nullptr || drawing != nullptr) && area->window != nullptr) {
+        gdk_window_invalidate_rect(area->window, nullptr, FALSE);
+    }
+    if (drawing == nullptr) {
+        forget_plot(area);
         return;
     }
-    g_object_set_data_full(G_OBJECT(area), WIPES_KEY, new PlotWipes, delete_wipes);
-    g_signal_connect(area, "event", G_CALLBACK(on_event), nullptr);
-    g_signal_connect(area, "event-after", G_CALLBACK(on_event_after), nullptr);
+    draw_plot(area, *drawing, font);
 }
 
 const ShownPlot* shown_plot(GtkWidget* area) {

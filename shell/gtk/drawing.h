@@ -13,6 +13,13 @@ namespace shell {
 // texts with a new graphics context in the given font, on the area's window.
 void draw_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* font);
 
+// Draws the drawing in an expose of the area, or no plot when the drawing is null. GTK clips
+// what an expose draws to the exposed part: when the drawing is not the plot the area shows,
+// the whole area is exposed again, so that the screen never shows parts of two plots (or a
+// part of one) and the area's plot is the one on the screen. For a program that draws its
+// plot on every expose, from its inputs.
+void draw_plot_on_expose(GtkWidget* area, const pure::plot::Drawing* drawing, const char* font);
+
 // Clears the area's window to its background (nothing when it is not realised yet).
 void clear_area(GtkWidget* area);
 
@@ -26,18 +33,12 @@ struct ShownPlot {
     int height = 0;
 };
 
-// The plot the area shows; null when it shows none. In an area whose wipes are followed
-// (follow_plot_wipes), a repaint by the toolkit that draws nothing takes the plot back only
-// once it has wiped the plot over its whole size: in quendra, which draws only on its
-// button, a dialog or the menu over the area wipes part of the characteristic, yet it stays
-// the program's current one, and its picture is the whole characteristic as drawn; a larger
-// window, which repaints the whole area, leaves no characteristic on the screen.
+// The plot the area shows: the drawing last drawn on it (draw_plot, draw_plot_on_expose)
+// until the program clears it (clear_area, draw_plot_on_expose with none); null when there
+// is none. A repaint by the toolkit leaves it the area's plot: a program that draws on every
+// expose draws it again, one that draws only on its button (quendra) keeps it as its current
+// plot, whose picture is still the whole plot as drawn.
 const ShownPlot* shown_plot(GtkWidget* area);
-
-// Makes the area forget its plot once exposes that draw nothing (the toolkit paints the
-// background over what it exposes) have wiped the plot over its whole size. add_picture_menu
-// does it for the areas with a picture menu.
-void follow_plot_wipes(GtkWidget* area);
 
 // The plot drawn by the same GDK calls as on the screen, onto a white off-screen pixmap of
 // the plot's size, and read back: the pixels of the screen, white where the screen shows the

@@ -113,7 +113,6 @@ void add_picture_menu(GtkWidget* area) {
     // The menu goes with its area.
     g_signal_connect_swapped(area, "destroy", G_CALLBACK(gtk_widget_destroy), menu);
 
-    follow_plot_wipes(area);
     gtk_widget_add_events(area, GDK_BUTTON_PRESS_MASK);
     gtk_widget_set_can_focus(area, TRUE);
     g_signal_connect(area, "button-press-event", G_CALLBACK(on_button_press), nullptr);

@@ -17,9 +17,8 @@ std::string plot_picture(GtkWidget* area, const ShownPlot& plot, pure::PictureFo
 
 // Gives a drawing area the picture menu: a right click or the menu key (Shift+F10, Menu)
 // opens "Bild speichern..." and "Bild kopieren", which can be used while the area shows a
-// plot. The area takes the keyboard focus, also by a left click (without drawing any sign of it),
-// and the shell follows what the toolkit wipes of its plot (follow_plot_wipes). Called by
-// create_main_window for the settings' picture_area.
+// plot (shown_plot). The area takes the keyboard focus, also by a left click (without drawing
+// any sign of it). Called by create_main_window for the settings' picture_area.
 void add_picture_menu(GtkWidget* area);
 
 // The picture menu of an area; null when it has none.

@@ -35,6 +35,7 @@ struct Drawing {
     void text(double x, double y, std::string content);
     std::vector<Line> lines() const;
     std::vector<Text> texts() const;
+    bool operator==(const Drawing&) const = default;
 };
 
 } // namespace shell::pure::plot

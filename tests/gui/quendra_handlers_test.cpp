@@ -1,9 +1,9 @@
 // quendra's handlers driven through the real window: "Rechnen" with its questions and input
 // errors, "Kennlinie zeichnen" with its range checks and drawn pixels, "Speichern", and the
-// characteristic's picture menu: usable only while a characteristic is drawn (not after a
-// calculation, a range error or the reset cleared it), the PNG pixel for pixel the screen's,
-// 800 x 300 though the area is wider, what counts as shown when a dialog paints over part of
-// it, saved and copied through the menu.
+// characteristic's picture menu: usable from the drawing until a calculation, a range error
+// or the reset clears it, also after repaints have painted over it, its picture the whole
+// characteristic as drawn. (The pictures themselves, their files and the clipboard:
+// shell_picture_test.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "gui_helpers.h"
 #include "program_window.h"
 #include "quendra/quendra.h"
-#include "svg_reading.h"
 #include "test_files.h"
 
 namespace {
@@ -472,36 +471,18 @@ TEST_F(QuendraHandlers, MenuCanBeUsedOnlyWhileACharacteristicIsDrawn) {
     click_quietly(shell::draw_button);
     EXPECT_EQ(menu(), USABLE);
 
-    // A repaint of the whole area (a larger window, a window restored) wipes the
-    // characteristic, which nothing draws again.
+    // A repaint of the whole area (a larger window, a window restored) paints over the
+    // characteristic, which nothing draws again; it stays the current one, and its picture
+    // can still be taken.
+    const std::string drawn = picture(shell::pure::PictureFormat::png);
     gtk_widget_queue_draw(quendra::curve_area);
     gui_test::settle();
     EXPECT_FALSE(gui_test::has_black(quendra::curve_area, 800, 300));
-    EXPECT_EQ(menu(), UNUSABLE);
-    click_quietly(shell::draw_button);
     EXPECT_EQ(menu(), USABLE);
+    EXPECT_TRUE(picture(shell::pure::PictureFormat::png) == drawn);
 
     quendra::reset_to_start();
     EXPECT_EQ(menu(), UNUSABLE);
-}
-
-// The example characteristic, grid and curve: black in the PNG exactly where the screen is
-// black, white where it shows the background, at 800 x 300 though the area is wider.
-TEST_F(QuendraHandlers, PictureIsWhatTheScreenShows) {
-    click_quietly(shell::calculate_button);
-    click_quietly(shell::draw_button);
-    GdkPixbuf* screen = gui_test::grab_pixels(quendra::curve_area);
-    EXPECT_GT(quendra::curve_area->allocation.width, 800);
-    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
-    ASSERT_NE(png, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(png), 800);
-    EXPECT_EQ(gdk_pixbuf_get_height(png), 300);
-    EXPECT_EQ(gui_test::picture_differences(screen, png,
-                                            quendra::curve_area->style->bg[GTK_STATE_NORMAL]),
-              std::vector<std::string>{});
-    EXPECT_GT(gui_test::black_pixels(png), 5000);
-    g_object_unref(screen);
-    g_object_unref(png);
 }
 
 // Nothing redraws the characteristic when the toolkit paints over part of it (here the
@@ -526,64 +507,6 @@ TEST_F(QuendraHandlers, PaintedOverInPartItIsStillShownWhole) {
     EXPECT_TRUE(picture(shell::pure::PictureFormat::png) == before);
     g_object_unref(screen_before);
     g_object_unref(screen_after);
-}
-
-TEST_F(QuendraHandlers, SvgHasThePlotsSizeAndLines) {
-    click_quietly(shell::calculate_button);
-    click_quietly(shell::draw_button);
-    const std::string bytes = picture(shell::pure::PictureFormat::svg);
-    const test_svg::SvgDocument svg = test_svg::read_svg(bytes);
-    ASSERT_EQ(svg.error, "");
-    EXPECT_EQ(svg.root.at("width"), "800px");
-    EXPECT_EQ(svg.root.at("height"), "300px");
-    EXPECT_EQ(svg.root.at("viewBox"), "0 0 800 300");
-    // The 10 x 10 grid (22 lines) and the 30 segments of the curve.
-    EXPECT_EQ(svg.lines.size(), 52u);
-    EXPECT_EQ(svg.lines.size(), shell::shown_plot(quendra::curve_area)->drawing.lines().size());
-    EXPECT_EQ(svg.glyphs_used, 0);
-
-    std::string reason;
-    if (!test_svg::renderer_present(reason)) {
-        GTEST_SKIP() << reason;
-    }
-    const test_svg::Raster rendered = test_svg::render_svg(bytes, "kennlinie");
-    ASSERT_EQ(rendered.error, "");
-    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
-    EXPECT_EQ(gui_test::rendering_differences(png, rendered), std::vector<std::string>{});
-    g_object_unref(png);
-}
-
-TEST_F(QuendraHandlers, SavedAndCopiedThroughTheMenu) {
-    click_quietly(shell::calculate_button);
-    click_quietly(shell::draw_button);
-    const std::string folder = test_files::scratch_path("quendra_bilder");
-    g_mkdir_with_parents(folder.c_str(), 0700);
-    {
-        DialogScript script;
-        script.choose_file(folder + "/kennlinie", "SVG-Grafik (*.svg)");
-        ASSERT_TRUE(gui_test::use_picture_menu(quendra::curve_area, "Bild speichern..."));
-        EXPECT_TRUE(script.all_answered());
-    }
-    {
-        DialogScript script;
-        script.choose_file(folder + "/Kennlinie.PNG");
-        ASSERT_TRUE(gui_test::use_picture_menu(quendra::curve_area, "Bild speichern..."));
-        EXPECT_TRUE(script.all_answered());
-    }
-    EXPECT_EQ(test_files::folder_entries(folder),
-              (std::vector<std::string>{"Kennlinie.PNG", "kennlinie.svg"}));
-    // Compared as truths: a picture's bytes are no reading for a failure message.
-    EXPECT_TRUE(test_svg::same_drawing(test_files::read_file(folder + "/kennlinie.svg"),
-                                       picture(shell::pure::PictureFormat::svg)));
-    EXPECT_TRUE(test_files::read_file(folder + "/Kennlinie.PNG") ==
-                picture(shell::pure::PictureFormat::png));
-
-    ASSERT_TRUE(gui_test::use_picture_menu(quendra::curve_area, "Bild kopieren"));
-    GdkPixbuf* copied = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
-    ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(copied), 800);
-    EXPECT_EQ(gdk_pixbuf_get_height(copied), 300);
-    g_object_unref(copied);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
-// The picture menu of a plot with a small program of its own: the menu from a right click or
-// the menu key, usable only while the area shows a plot; "Bild speichern..." through the real
-// file chooser (format from the extension or the filter, the overwrite question, the refusal
-// of names that are no regular file, a failed write); "Bild kopieren" to the clipboard; the
-// picture pixel for pixel what the screen shows, at the plot's own size.
+// The picture menu of the plots, on wolpex's mode shape and quendra's characteristic alike:
+// each test builds the program's window, computes and draws, then makes the same checks. The
+// menu from a right click or the menu key, usable only while the area has a plot; the PNG
+// pixel for pixel what the screen shows, at the plot's own size, and the SVG with the plot's
+// lines; "Bild speichern..." through the real file chooser (format from the extension or the
+// filter, the overwrite question, the refusal of names that are no regular file, a failed
+// write, cancel); "Bild kopieren" to the clipboard. What clears a program's plot is tested
+// with the program (wolpex_handlers_test, quendra_handlers_test).
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
@@ -17,9 +20,11 @@
 #include "failing_calls.h"
 #include "gui_helpers.h"
 #include "program_window.h"
+#include "quendra/quendra.h"
 #include "shell/gtk/calculator_shell.h"
 #include "svg_reading.h"
 #include "test_files.h"
+#include "wolpex/wolpex.h"
 
 namespace plot = shell::pure::plot;
 
@@ -29,61 +34,82 @@ using gui_test::DialogButton;
 using gui_test::DialogScript;
 using gui_test::DialogSeen;
 using gui_test::MenuItemSeen;
+using shell::pure::PictureFormat;
 
-constexpr int PLOT_WIDTH = 160;
-constexpr int PLOT_HEIGHT = 60;
-
-GtkWidget* plot_area;
-GtkWidget* other_entry;
-// Whether the area draws its plot again on every expose, as wolpex does; quendra does not.
-bool redraw_on_expose = true;
-
-plot::Drawing test_plot();
-
-gboolean on_expose(GtkWidget*, GdkEventExpose*, gpointer) {
-    if (redraw_on_expose && shell::shown_plot(plot_area) != nullptr) {
-        shell::draw_plot(plot_area, test_plot(), "Arial 12");
-    }
-    return FALSE;
-}
-
-// The area asks for the plot's size and is given more: the window is larger.
-int build_layout() {
-    GtkWidget* box = gtk_vbox_new(FALSE, 0);
-    other_entry = gtk_entry_new();
-    plot_area = gtk_drawing_area_new();
-    gtk_widget_set_size_request(plot_area, PLOT_WIDTH, PLOT_HEIGHT);
-    gtk_box_pack_start(GTK_BOX(box), other_entry, FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(box), plot_area, TRUE, TRUE, 0);
-    g_signal_connect(plot_area, "expose-event", G_CALLBACK(on_expose), nullptr);
-    gtk_window_set_default_size(GTK_WINDOW(shell::main_window), 300, 200);
-    shell::show_form(box);
-    return 0;
-}
-
-const shell::ProgramSettings PICTURE_PROGRAM = {
-    .window_title = "Bildtest",
-    .chooser_icon_file = "wolpex_speichern.png",
-    .build_layout = build_layout,
-    .picture_area = &plot_area,
+// A plot of a program, and how the tests bring it onto the screen.
+struct PlotProgram {
+    const char* name;
+    const shell::ProgramSettings* settings;
+    GtkWidget** area;
+    GtkWidget** entry; // an entry of the form, which can take the focus from the area
+    int width, height; // the plot's own size
+    void (*prepare)(); // after the window is built, so that the whole plot shows on the screen
+    void (*draw)(int which); // one of the program's drawings, after a calculation
+    int drawings;            // how many of them the tests look at
+    size_t first_lines;      // the lines of the first drawing
 };
 
-// Lines of every slope the programs draw, a line of one pixel, and a text.
-plot::Drawing test_plot() {
-    plot::Drawing drawing;
-    drawing.line(0, 0, 159, 0);
-    drawing.line(0, 59, 159, 59);
-    drawing.line(0, 0, 0, 59);
-    drawing.line(159, 0, 159, 59);
-    drawing.line(2, 30, 157, 30);
-    drawing.line(5, 55, 150, 3);   // shallow, rising
-    drawing.line(10, 5, 40, 57);   // steep, falling
-    drawing.line(60, 50, 61, 10);  // almost upright
-    drawing.line(80, 12, 155, 20); // almost flat
-    drawing.line(120, 45, 120, 45);
-    drawing.text(70, 33, "f3: 5.81 Hz");
-    return drawing;
+// Clicks a button that must bring up no dialog.
+void click_quietly(GtkWidget* button) {
+    DialogScript none;
+    gui_test::click(button);
+    gui_test::settle();
+    EXPECT_TRUE(none.seen().empty());
 }
+
+// The window at the screen's corner and large enough for the whole plot of 1200 pixels: the
+// X server keeps no pixels of a window's parts outside the screen.
+void show_wolpex_plot() {
+    gtk_window_move(GTK_WINDOW(shell::main_window), 0, 0);
+    gtk_window_resize(GTK_WINDOW(shell::main_window), 1270, 1000);
+}
+
+// The mode shapes of the example chain: 3 to 15, then 1 and 2.
+void draw_wolpex_mode(int which) {
+    gui_test::set_text(wolpex::mode_entry, std::to_string((which + 2) % 15 + 1));
+    click_quietly(shell::draw_button);
+}
+
+void show_quendra_plot() {}
+
+// The example spring's characteristic over three ranges: the whole one, a narrow one, one
+// past the cone height.
+void draw_quendra_range(int which) {
+    const char* const ranges[][2] = {{"0", "1"}, {"0.5", "0.6"}, {"0", "1.5"}};
+    // A new text may resize the form and repaint the area: done before the drawing.
+    gui_test::set_text(quendra::range_entry[0], ranges[which][0]);
+    gui_test::set_text(quendra::range_entry[1], ranges[which][1]);
+    gui_test::settle();
+    click_quietly(shell::draw_button);
+}
+
+void PrintTo(const PlotProgram& program, std::ostream* out) { *out << program.name; }
+
+const PlotProgram WOLPEX = {
+    .name = "wolpex",
+    .settings = &wolpex::settings,
+    .area = &wolpex::plot_area,
+    .entry = &wolpex::mode_entry,
+    .width = 1200,
+    .height = 300,
+    .prepare = show_wolpex_plot,
+    .draw = draw_wolpex_mode,
+    .drawings = 15,
+    .first_lines = 30, // the zero line, a line per mass, 14 segments of the mode shape
+};
+
+const PlotProgram QUENDRA = {
+    .name = "quendra",
+    .settings = &quendra::settings,
+    .area = &quendra::curve_area,
+    .entry = &quendra::range_entry[0],
+    .width = 800,
+    .height = 300,
+    .prepare = show_quendra_plot,
+    .draw = draw_quendra_range,
+    .drawings = 3,
+    .first_lines = 52, // the 10 x 10 grid (22 lines) and the 30 segments of the curve
+};
 
 const std::vector<MenuItemSeen> USABLE = gui_test::picture_menu_usable(true);
 const std::vector<MenuItemSeen> UNUSABLE = gui_test::picture_menu_usable(false);
@@ -95,47 +121,64 @@ std::string refusal_text(const std::string& path) {
     return "Die Bilddatei\n" + path + "\nist keine gewoehnliche Datei!";
 }
 
-class ShellPicture : public gui_test::ProgramWindow<PICTURE_PROGRAM> {
+class PlotPicture : public testing::TestWithParam<PlotProgram> {
   protected:
     void SetUp() override {
-        redraw_on_expose = true;
-        ProgramWindow::SetUp();
+        gui_test::open_program_window(*GetParam().settings);
+        GetParam().prepare();
         gui_test::settle(); // the first exposes pass before anything is drawn
     }
     void TearDown() override {
         shell::results_file_calls = {};
-        ProgramWindow::TearDown();
+        gui_test::close_program_window();
     }
 
-    static GtkWidget* menu() { return shell::picture_menu(plot_area); }
+    static GtkWidget* area() { return *GetParam().area; }
+    static GtkWidget* menu() { return shell::picture_menu(area()); }
 
-    static void draw() { shell::draw_plot(plot_area, test_plot(), "Arial 12"); }
+    static void compute() { click_quietly(shell::calculate_button); }
 
-    static int black_on_screen() {
-        GdkPixbuf* shot = gui_test::grab_pixels(plot_area);
-        const int black = gui_test::black_pixels(shot);
+    // A drawing of the program, computed first if need be.
+    static void draw(int which = 0) {
+        if (shell::calculation_done == 0) {
+            compute();
+        }
+        GetParam().draw(which);
+    }
+
+    static std::string picture(PictureFormat format) {
+        const shell::ShownPlot* shown = shell::shown_plot(area());
+        return shown != nullptr ? shell::plot_picture(area(), *shown, format) : "";
+    }
+
+    // The screen's pixels of the plot, at its own size. (The area may be wider than the
+    // screen shows: the X server has no pixels for the part beyond its right edge.)
+    static GdkPixbuf* screen() {
+        GdkPixbuf* shot = gui_test::grab_pixels(area());
+        GdkPixbuf* plot = gdk_pixbuf_new_subpixbuf(shot, 0, 0, GetParam().width, GetParam().height);
         g_object_unref(shot);
-        return black;
+        return plot;
     }
 
-    static std::vector<MenuItemSeen> items_on_right_click() {
-        return gui_test::picture_menu_items(plot_area);
+    static std::vector<std::string> differences_from_the_screen(GdkPixbuf* png) {
+        GdkPixbuf* shot = screen();
+        std::vector<std::string> found =
+            gui_test::picture_differences(shot, png, area()->style->bg[GTK_STATE_NORMAL]);
+        g_object_unref(shot);
+        return found;
     }
 
     // Saves through the menu, with the script's answers.
     static void save_through_the_menu() {
-        ASSERT_TRUE(gui_test::use_picture_menu(plot_area, "Bild speichern..."));
+        ASSERT_TRUE(gui_test::use_picture_menu(area(), "Bild speichern..."));
     }
 
+    // A new folder of the program's own (the two programs' tests run in one scratch folder).
     static std::string fresh_folder(const std::string& name) {
-        const std::string folder = test_files::scratch_path(name);
+        const std::string folder =
+            test_files::scratch_path(std::string(GetParam().name) + "_" + name);
         std::filesystem::create_directories(folder);
         return folder;
-    }
-
-    static std::string png_of_the_plot() {
-        return shell::plot_picture(plot_area, *shell::shown_plot(plot_area),
-                                   shell::pure::PictureFormat::png);
     }
 
     static void expect_error(const DialogSeen& seen, const std::string& text) {
@@ -148,121 +191,66 @@ class ShellPicture : public gui_test::ProgramWindow<PICTURE_PROGRAM> {
     }
 };
 
+INSTANTIATE_TEST_SUITE_P(Plots, PlotPicture, testing::Values(WOLPEX, QUENDRA),
+                         [](const testing::TestParamInfo<PlotProgram>& plot_program) {
+                             return std::string(plot_program.param.name);
+                         });
+
 // ---- The menu ----------------------------------------------------------------------------
 
-TEST_F(ShellPicture, ItemsCanBeUsedOnlyWhileThePlotIsShown) {
-    EXPECT_EQ(items_on_right_click(), UNUSABLE);
+// Not before a calculation, nor after one; from the drawing on. Once the area is cleared, an
+// item does nothing, even when it is reached: no chooser, no clipboard.
+TEST_P(PlotPicture, ItemsCanBeUsedOnlyWhileThePlotIsShown) {
+    EXPECT_EQ(gui_test::picture_menu_items(area()), UNUSABLE);
+    compute();
+    EXPECT_EQ(gui_test::picture_menu_items(area()), UNUSABLE);
     draw();
-    EXPECT_EQ(items_on_right_click(), USABLE);
-    shell::clear_area(plot_area);
-    EXPECT_EQ(items_on_right_click(), UNUSABLE);
-    EXPECT_EQ(shell::shown_plot(plot_area), nullptr);
-    draw();
-    EXPECT_EQ(items_on_right_click(), USABLE);
-    // An unusable item does nothing, even when it is reached: no chooser, no clipboard.
-    shell::clear_area(plot_area);
+    EXPECT_EQ(gui_test::picture_menu_items(area()), USABLE);
+    shell::clear_area(area());
+    EXPECT_EQ(shell::shown_plot(area()), nullptr);
     DialogScript none;
-    EXPECT_EQ(shell::save_picture(plot_area), -1);
-    EXPECT_EQ(shell::copy_picture(plot_area), -1);
+    EXPECT_EQ(shell::save_picture(area()), -1);
+    EXPECT_EQ(shell::copy_picture(area()), -1);
     EXPECT_TRUE(none.seen().empty());
+    EXPECT_EQ(gui_test::picture_menu_items(area()), UNUSABLE);
+    draw();
+    EXPECT_EQ(gui_test::picture_menu_items(area()), USABLE);
 }
 
 // Other buttons open nothing; the left one gives the area the focus, for the menu key.
-TEST_F(ShellPicture, OnlyTheRightButtonOpensTheMenu) {
+TEST_P(PlotPicture, OnlyTheRightButtonOpensTheMenu) {
     draw();
-    gtk_widget_grab_focus(other_entry);
+    gtk_widget_grab_focus(*GetParam().entry);
     GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
-    event->button.window = GDK_WINDOW(g_object_ref(plot_area->window));
+    event->button.window = GDK_WINDOW(g_object_ref(area()->window));
     event->button.button = 1;
     event->button.device = gdk_device_get_core_pointer();
     gtk_main_do_event(event);
     gdk_event_free(event);
     gui_test::settle();
     EXPECT_FALSE(gui_test::menu_open(menu()));
-    EXPECT_TRUE(gtk_widget_is_focus(plot_area));
-    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
-}
-
-// The toolkit paints the background over every part of the area it exposes. Wiped in part
-// (by a dialog or the menu over it), the plot is still the one shown; wiped over its whole
-// size, in one expose or in several, nothing of it is left, and the menu cannot be used.
-// Exposes beside the plot, in the room the window gives the area beyond it, wipe nothing of it.
-TEST_F(ShellPicture, PlotWipedOverItsWholeSizeIsShownNoMore) {
-    struct Case {
-        const char* what;
-        std::vector<GdkRectangle> exposes;
-        bool still_shown;
-    };
-    const int w = PLOT_WIDTH, h = PLOT_HEIGHT;
-    const Case cases[] = {
-        {"left half", {{0, 0, w / 2, h}}, true},
-        {"beside the plot", {{w, 0, 20, h}, {0, h, w, 20}}, true},
-        {"all but one pixel", {{0, 0, w - 1, h}, {w - 1, 0, 1, h - 1}}, true},
-        {"whole", {{0, 0, w, h}}, false},
-        {"both halves", {{0, 0, w / 2, h}, {w / 2, 0, w - w / 2, h}}, false},
-        {"the whole area",
-         {{0, 0, plot_area->allocation.width, plot_area->allocation.height}},
-         false},
-    };
-    redraw_on_expose = false;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        draw();
-        for (const GdkRectangle& rectangle : c.exposes) {
-            gdk_window_invalidate_rect(plot_area->window, &rectangle, FALSE);
-            gui_test::settle();
-        }
-        EXPECT_EQ(shell::shown_plot(plot_area) != nullptr, c.still_shown);
-        EXPECT_EQ(black_on_screen() > 0, c.still_shown);
-        EXPECT_EQ(items_on_right_click(), c.still_shown ? USABLE : UNUSABLE);
-    }
-}
-
-// A drawing that draws its plot again on every expose keeps it shown, whatever is exposed; a
-// new drawing makes the plot whole again after parts of it were wiped.
-TEST_F(ShellPicture, PlotDrawnAgainOnExposeStaysShown) {
-    redraw_on_expose = false;
-    draw();
-    gdk_window_invalidate_rect(plot_area->window, nullptr, FALSE);
-    gui_test::settle();
-    ASSERT_EQ(shell::shown_plot(plot_area), nullptr);
-
-    const GdkRectangle left = {0, 0, PLOT_WIDTH / 2, PLOT_HEIGHT};
-    const GdkRectangle right = {PLOT_WIDTH / 2, 0, PLOT_WIDTH - PLOT_WIDTH / 2, PLOT_HEIGHT};
-    draw();
-    gdk_window_invalidate_rect(plot_area->window, &left, FALSE);
-    gui_test::settle();
-    draw();
-    gdk_window_invalidate_rect(plot_area->window, &right, FALSE);
-    gui_test::settle();
-    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
-
-    redraw_on_expose = true;
-    gdk_window_invalidate_rect(plot_area->window, nullptr, FALSE);
-    gui_test::settle();
-    EXPECT_NE(shell::shown_plot(plot_area), nullptr);
-    EXPECT_GT(black_on_screen(), 500);
+    EXPECT_TRUE(gtk_widget_is_focus(area()));
+    EXPECT_NE(shell::shown_plot(area()), nullptr);
 }
 
 // The key that opens context menus (Shift+F10, Menu) opens it while the area has the focus,
-// which the area can take; elsewhere the keys do not open it.
-TEST_F(ShellPicture, MenuKeyOpensTheMenuWhenTheAreaHasTheFocus) {
+// which the area can take; in an entry the keys open the entry's own menu.
+TEST_P(PlotPicture, MenuKeyOpensTheMenuWhenTheAreaHasTheFocus) {
     draw();
-    EXPECT_TRUE(gtk_widget_get_can_focus(plot_area));
+    EXPECT_TRUE(gtk_widget_get_can_focus(area()));
     struct Key {
         guint keyval;
         GdkModifierType modifiers;
     };
     for (const Key key :
          {Key{GDK_KEY_F10, GDK_SHIFT_MASK}, Key{GDK_KEY_Menu, GdkModifierType(0)}}) {
-        // In the entry the key opens the entry's own menu.
-        gui_test::press_key(other_entry, key.keyval, key.modifiers);
+        gui_test::press_key(*GetParam().entry, key.keyval, key.modifiers);
         EXPECT_FALSE(gui_test::menu_open(menu())) << key.keyval;
         GtkWidget* entry_menu = gtk_grab_get_current();
         ASSERT_TRUE(GTK_IS_MENU(entry_menu));
         gui_test::close_menu(entry_menu);
-        gui_test::press_key(plot_area, key.keyval, key.modifiers);
-        EXPECT_TRUE(gtk_widget_is_focus(plot_area));
+        gui_test::press_key(area(), key.keyval, key.modifiers);
+        EXPECT_TRUE(gtk_widget_is_focus(area()));
         EXPECT_TRUE(gui_test::menu_open(menu())) << key.keyval;
         EXPECT_EQ(gui_test::menu_items(menu()), USABLE);
         // Opened from the keyboard, the first item is selected for the arrow keys.
@@ -271,59 +259,85 @@ TEST_F(ShellPicture, MenuKeyOpensTheMenuWhenTheAreaHasTheFocus) {
     }
 }
 
-// Taking the focus and giving it up draws nothing over the plot: an area that nothing redraws
-// keeps every pixel.
-TEST_F(ShellPicture, FocusLeavesThePlotAsItIs) {
-    redraw_on_expose = false;
+// Taking the focus and giving it up draws nothing over the plot: quendra's, which nothing
+// draws again, keeps every pixel.
+TEST_P(PlotPicture, FocusLeavesThePlotAsItIs) {
     draw();
-    GdkPixbuf* before = gui_test::grab_pixels(plot_area);
-    gtk_widget_grab_focus(plot_area);
+    GdkPixbuf* before = screen();
+    gtk_widget_grab_focus(area());
     gui_test::settle();
-    gtk_widget_grab_focus(other_entry);
+    gtk_widget_grab_focus(*GetParam().entry);
     gui_test::settle();
-    GdkPixbuf* after = gui_test::grab_pixels(plot_area);
+    GdkPixbuf* after = screen();
     EXPECT_EQ(gui_test::black_pixels(after), gui_test::black_pixels(before));
-    EXPECT_GT(gui_test::black_pixels(after), 500);
+    EXPECT_GT(gui_test::black_pixels(after), 5000);
     g_object_unref(before);
     g_object_unref(after);
 }
 
 // ---- The picture -------------------------------------------------------------------------
 
-// The PNG has the screen's pixels at the plot's own size, white where the screen shows the
-// background, though the window gives the area more room.
-TEST_F(ShellPicture, PictureIsWhatTheScreenShowsAtThePlotsSize) {
-    ASSERT_GT(plot_area->allocation.width, PLOT_WIDTH);
-    ASSERT_GT(plot_area->allocation.height, PLOT_HEIGHT);
-    draw();
-    GdkPixbuf* screen = gui_test::grab_pixels(plot_area);
-    GdkPixbuf* picture = gui_test::pixbuf_from_png(png_of_the_plot());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(picture), PLOT_WIDTH);
-    EXPECT_EQ(gdk_pixbuf_get_height(picture), PLOT_HEIGHT);
-    EXPECT_EQ(
-        gui_test::picture_differences(screen, picture, plot_area->style->bg[GTK_STATE_NORMAL]),
-        std::vector<std::string>{});
-    EXPECT_GT(gui_test::black_pixels(picture), 500);
-    g_object_unref(screen);
-    g_object_unref(picture);
+// Every drawing looked at, slanted lines and texts included: the PNG has the plot's own size,
+// though the window gives the area more room, black exactly where the screen is black, white
+// where it shows the background.
+TEST_P(PlotPicture, PictureIsWhatTheScreenShowsAtThePlotsSize) {
+    compute();
+    EXPECT_GT(area()->allocation.width, GetParam().width);
+    for (int which = 0; which < GetParam().drawings; ++which) {
+        SCOPED_TRACE("drawing " + std::to_string(which));
+        draw(which);
+        GdkPixbuf* png = gui_test::pixbuf_from_png(picture(PictureFormat::png));
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(gdk_pixbuf_get_width(png), GetParam().width);
+        EXPECT_EQ(gdk_pixbuf_get_height(png), GetParam().height);
+        EXPECT_EQ(differences_from_the_screen(png), std::vector<std::string>{});
+        EXPECT_GT(gui_test::black_pixels(png), 5000);
+        g_object_unref(png);
+    }
 }
 
-TEST_F(ShellPicture, SvgHasThePlotsSizeAndOneLinePerLine) {
+// The SVG: the plot's size, one line element per line of the drawing on its pixel centres,
+// one glyph per character of the texts; rendered by another renderer, it shows the drawing
+// within a pixel.
+TEST_P(PlotPicture, SvgHasThePlotsSizeAndItsLinesOnPixelCentres) {
     draw();
-    const test_svg::SvgDocument svg = test_svg::read_svg(shell::plot_picture(
-        plot_area, *shell::shown_plot(plot_area), shell::pure::PictureFormat::svg));
+    const std::string bytes = picture(PictureFormat::svg);
+    const test_svg::SvgDocument svg = test_svg::read_svg(bytes);
     ASSERT_EQ(svg.error, "");
-    EXPECT_EQ(svg.root.at("width"), "160px");
-    EXPECT_EQ(svg.root.at("height"), "60px");
-    EXPECT_EQ(svg.root.at("viewBox"), "0 0 160 60");
-    EXPECT_EQ(svg.lines.size(), test_plot().lines().size());
-    EXPECT_EQ(svg.glyphs_used, 11);
+    const std::string width = std::to_string(GetParam().width);
+    const std::string height = std::to_string(GetParam().height);
+    EXPECT_EQ(svg.root.at("width"), width + "px");
+    EXPECT_EQ(svg.root.at("height"), height + "px");
+    EXPECT_EQ(svg.root.at("viewBox"), "0 0 " + width + " " + height);
+    const plot::Drawing& drawing = shell::shown_plot(area())->drawing;
+    const std::vector<plot::Line> lines = drawing.lines();
+    EXPECT_EQ(lines.size(), GetParam().first_lines);
+    ASSERT_EQ(svg.lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(svg.lines[i], (test_svg::PathLine{lines[i].x1 + 0.5, lines[i].y1 + 0.5,
+                                                    lines[i].x2 + 0.5, lines[i].y2 + 0.5, ""}))
+            << i;
+    }
+    size_t characters = 0;
+    for (const plot::Text& text : drawing.texts()) {
+        characters += text.text.size();
+    }
+    EXPECT_EQ(static_cast<size_t>(svg.glyphs_used), characters);
+
+    std::string reason;
+    if (!test_svg::renderer_present(reason)) {
+        GTEST_SKIP() << reason;
+    }
+    const test_svg::Raster rendered = test_svg::render_svg(bytes, GetParam().name);
+    ASSERT_EQ(rendered.error, "");
+    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(PictureFormat::png));
+    EXPECT_EQ(gui_test::rendering_differences(png, rendered), std::vector<std::string>{});
+    g_object_unref(png);
 }
 
 // ---- "Bild speichern..." -------------------------------------------------------------------
 
-TEST_F(ShellPicture, ChooserAsShownToTheUser) {
+TEST_P(PlotPicture, ChooserAsShownToTheUser) {
     draw();
     const std::string path = fresh_folder("aussehen") + "/bild.png";
     DialogScript script;
@@ -338,18 +352,19 @@ TEST_F(ShellPicture, ChooserAsShownToTheUser) {
                                                           {"gtk-cancel", GTK_RESPONSE_CANCEL}}));
     EXPECT_EQ(chooser.parent, nullptr);
     EXPECT_EQ(chooser.position, GTK_WIN_POS_CENTER);
-    EXPECT_TRUE(chooser.has_icon);
+    EXPECT_TRUE(chooser.has_icon); // the program's chooser picture, as for the report
     EXPECT_EQ(chooser.filter_names,
               (std::vector<std::string>{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"}));
     EXPECT_EQ(chooser.active_filter, "PNG-Bild (*.png)");
     EXPECT_FALSE(chooser.overwrite_confirmation);
     EXPECT_EQ(chooser.current_folder, shell::start_folder);
-    EXPECT_TRUE(test_files::read_file(path) == png_of_the_plot());
+    // Compared as truths: a picture's bytes are no reading for a failure message.
+    EXPECT_TRUE(test_files::read_file(path) == picture(PictureFormat::png));
 }
 
 // The name's extension picks the format in any case; a name with neither gets the extension
 // of the filter chosen.
-TEST_F(ShellPicture, FormatFromTheExtensionOrTheFilter) {
+TEST_P(PlotPicture, FormatFromTheExtensionOrTheFilter) {
     draw();
     struct Case {
         const char* typed;
@@ -361,6 +376,7 @@ TEST_F(ShellPicture, FormatFromTheExtensionOrTheFilter) {
         {"bild.png", "", "bild.png", false},
         {"bild.svg", "", "bild.svg", true},
         {"BILD.SVG", "", "BILD.SVG", true},
+        {"Bild.PNG", "", "Bild.PNG", false},
         {"bild.PNG", "SVG-Grafik (*.svg)", "bild.PNG", false},
         {"bild", "", "bild.png", false},
         {"bild", "SVG-Grafik (*.svg)", "bild.svg", true},
@@ -383,11 +399,9 @@ TEST_F(ShellPicture, FormatFromTheExtensionOrTheFilter) {
         ASSERT_EQ(test_files::folder_entries(folder), std::vector<std::string>{c.written});
         const std::string bytes = test_files::read_file(folder + "/" + c.written);
         if (c.svg) {
-            const test_svg::SvgDocument svg = test_svg::read_svg(bytes);
-            EXPECT_EQ(svg.error, "");
-            EXPECT_EQ(svg.lines.size(), test_plot().lines().size());
+            EXPECT_TRUE(test_svg::same_drawing(bytes, picture(PictureFormat::svg)));
         } else {
-            EXPECT_TRUE(bytes == png_of_the_plot());
+            EXPECT_TRUE(bytes == picture(PictureFormat::png));
         }
     }
 }
@@ -395,33 +409,31 @@ TEST_F(ShellPicture, FormatFromTheExtensionOrTheFilter) {
 // An existing name brings the question; only Yes replaces the file. (A name that exists only
 // with the extension appended cannot be typed here: the chooser completes "alt" to "alt.png"
 // itself, as it does for a person.)
-TEST_F(ShellPicture, ExistingPictureIsReplacedOnlyOnYes) {
+TEST_P(PlotPicture, ExistingPictureIsReplacedOnlyOnYes) {
     draw();
     const std::string folder = fresh_folder("vorhanden");
-    for (const char* typed : {"alt.png"}) {
-        for (int answer : {GTK_RESPONSE_NO, GTK_RESPONSE_DELETE_EVENT, GTK_RESPONSE_YES}) {
-            SCOPED_TRACE(std::string(typed) + " " + std::to_string(answer));
-            test_files::write_file(folder + "/alt.png", "altes Bild");
-            DialogScript script;
-            script.choose_file(folder + "/" + typed).answer(answer);
-            save_through_the_menu();
-            EXPECT_TRUE(script.all_answered());
-            ASSERT_EQ(script.seen().size(), 2u);
-            const DialogSeen& question = script.seen()[1];
-            EXPECT_EQ(question.type, GTK_MESSAGE_INFO);
-            EXPECT_EQ(question.text, OVERWRITE_TEXT);
-            EXPECT_EQ(question.buttons, (std::vector<DialogButton>{{"gtk-no", GTK_RESPONSE_NO},
-                                                                   {"gtk-yes", GTK_RESPONSE_YES}}));
-            EXPECT_EQ(question.parent, GTK_WINDOW(shell::main_window));
-            EXPECT_TRUE(test_files::read_file(folder + "/alt.png") ==
-                        (answer == GTK_RESPONSE_YES ? png_of_the_plot() : "altes Bild"));
-            EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"alt.png"});
-        }
+    for (int answer : {GTK_RESPONSE_NO, GTK_RESPONSE_DELETE_EVENT, GTK_RESPONSE_YES}) {
+        SCOPED_TRACE(answer);
+        test_files::write_file(folder + "/alt.png", "altes Bild");
+        DialogScript script;
+        script.choose_file(folder + "/alt.png").answer(answer);
+        save_through_the_menu();
+        EXPECT_TRUE(script.all_answered());
+        ASSERT_EQ(script.seen().size(), 2u);
+        const DialogSeen& question = script.seen()[1];
+        EXPECT_EQ(question.type, GTK_MESSAGE_INFO);
+        EXPECT_EQ(question.text, OVERWRITE_TEXT);
+        EXPECT_EQ(question.buttons, (std::vector<DialogButton>{{"gtk-no", GTK_RESPONSE_NO},
+                                                               {"gtk-yes", GTK_RESPONSE_YES}}));
+        EXPECT_EQ(question.parent, GTK_WINDOW(shell::main_window));
+        EXPECT_TRUE(test_files::read_file(folder + "/alt.png") ==
+                    (answer == GTK_RESPONSE_YES ? picture(PictureFormat::png) : "altes Bild"));
+        EXPECT_EQ(test_files::folder_entries(folder), std::vector<std::string>{"alt.png"});
     }
 }
 
 // A named pipe and a link to a device are refused at once, without the question.
-TEST_F(ShellPicture, WhatIsNoRegularFileIsRefused) {
+TEST_P(PlotPicture, WhatIsNoRegularFileIsRefused) {
     draw();
     const std::string folder = fresh_folder("keine_dateien");
     const std::string pipe = folder + "/rohr.png";
@@ -445,7 +457,7 @@ TEST_F(ShellPicture, WhatIsNoRegularFileIsRefused) {
 namespace fail = failing_calls;
 
 // A failed write keeps the old picture whole, leaves nothing behind and says so.
-TEST_F(ShellPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
+TEST_P(PlotPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
     draw();
     const std::string folder = fresh_folder("fehler");
     for (const char* name : {"bild.png", "bild.svg"}) {
@@ -467,7 +479,7 @@ TEST_F(ShellPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
               (std::vector<std::string>{"bild.png", "bild.svg"}));
 }
 
-TEST_F(ShellPicture, CancelWritesNothing) {
+TEST_P(PlotPicture, CancelWritesNothing) {
     draw();
     const std::string folder = fresh_folder("abbruch");
     shell::start_folder = folder;
@@ -484,11 +496,11 @@ TEST_F(ShellPicture, CancelWritesNothing) {
 // ---- "Bild kopieren" -----------------------------------------------------------------------
 
 // The clipboard holds the picture: the plot's size and pixels, offered as PNG.
-TEST_F(ShellPicture, CopyPutsThePictureOnTheClipboard) {
+TEST_P(PlotPicture, CopyPutsThePictureOnTheClipboard) {
     draw();
     GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
     gtk_clipboard_clear(clipboard);
-    ASSERT_TRUE(gui_test::use_picture_menu(plot_area, "Bild kopieren"));
+    ASSERT_TRUE(gui_test::use_picture_menu(area(), "Bild kopieren"));
     EXPECT_FALSE(gui_test::menu_open(menu()));
     GdkAtom* targets = nullptr;
     gint count = 0;
@@ -503,13 +515,55 @@ TEST_F(ShellPicture, CopyPutsThePictureOnTheClipboard) {
     EXPECT_TRUE(png);
     GdkPixbuf* copied = gtk_clipboard_wait_for_image(clipboard);
     ASSERT_NE(copied, nullptr);
-    GdkPixbuf* picture = gui_test::pixbuf_from_png(png_of_the_plot());
-    EXPECT_EQ(gdk_pixbuf_get_width(copied), PLOT_WIDTH);
-    EXPECT_EQ(gdk_pixbuf_get_height(copied), PLOT_HEIGHT);
+    GdkPixbuf* drawn = gui_test::pixbuf_from_png(picture(PictureFormat::png));
+    EXPECT_EQ(gdk_pixbuf_get_width(copied), GetParam().width);
+    EXPECT_EQ(gdk_pixbuf_get_height(copied), GetParam().height);
     const GdkColor white = {0, 0xffff, 0xffff, 0xffff};
-    EXPECT_EQ(gui_test::picture_differences(picture, copied, white), std::vector<std::string>{});
+    EXPECT_EQ(gui_test::picture_differences(drawn, copied, white), std::vector<std::string>{});
     g_object_unref(copied);
-    g_object_unref(picture);
+    g_object_unref(drawn);
+}
+
+// ---- Every kind of line ------------------------------------------------------------------
+
+class ShellDrawing : public gui_test::ProgramWindow<quendra::settings> {};
+
+// Lines of every slope, a line of one pixel and a text, drawn by the shell on quendra's area
+// (which nothing draws on its own): the PNG black exactly where the screen is black, the SVG
+// with a line per line and a glyph per character.
+TEST_F(ShellDrawing, EveryKindOfLineIsInThePictureAsOnTheScreen) {
+    gui_test::settle();
+    plot::Drawing drawing;
+    drawing.line(0, 0, 159, 0);
+    drawing.line(0, 59, 159, 59);
+    drawing.line(0, 0, 0, 59);
+    drawing.line(159, 0, 159, 59);
+    drawing.line(2, 30, 157, 30);
+    drawing.line(5, 55, 150, 3);   // shallow, rising
+    drawing.line(10, 5, 40, 57);   // steep, falling
+    drawing.line(60, 50, 61, 10);  // almost upright
+    drawing.line(80, 12, 155, 20); // almost flat
+    drawing.line(120, 45, 120, 45);
+    drawing.text(70, 33, "f3: 5.81 Hz");
+    GtkWidget* area = quendra::curve_area;
+    shell::draw_plot(area, drawing, "Arial 12");
+    const shell::ShownPlot& shown = *shell::shown_plot(area);
+
+    GdkPixbuf* screen = gui_test::grab_pixels(area);
+    GdkPixbuf* png =
+        gui_test::pixbuf_from_png(shell::plot_picture(area, shown, PictureFormat::png));
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(gui_test::picture_differences(screen, png, area->style->bg[GTK_STATE_NORMAL]),
+              std::vector<std::string>{});
+    EXPECT_GT(gui_test::black_pixels(png), 500);
+    g_object_unref(screen);
+    g_object_unref(png);
+
+    const test_svg::SvgDocument svg =
+        test_svg::read_svg(shell::plot_picture(area, shown, PictureFormat::svg));
+    ASSERT_EQ(svg.error, "");
+    EXPECT_EQ(svg.lines.size(), 10u);
+    EXPECT_EQ(svg.glyphs_used, 11);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // wolpex in use: "Rechnen" with its questions and messages, the mode-shape plot on the
-// button and on exposes, "Speichern" with the report, and the plot's picture menu: usable
-// only while a mode is drawn, its PNG pixel for pixel the screen's, its SVG of the plot's
-// size with one line per line, saved through the menu, copied to the clipboard.
+// button and on exposes, "Speichern" with the report, and what the plot's picture menu
+// offers: a mode from its drawing until "Rechnen", an expose without a mode that can be drawn
+// or the reset clears it, never a mix of two modes. (The pictures themselves, their files and
+// the clipboard: shell_picture_test.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +11,6 @@
 #include "dialog_script.h"
 #include "gui_helpers.h"
 #include "program_window.h"
-#include "svg_reading.h"
 #include "test_files.h"
 #include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
@@ -427,97 +427,43 @@ TEST_F(Wolpex, MenuCanBeUsedOnlyWhileAModeIsDrawn) {
     EXPECT_EQ(gui_test::picture_menu_items(plot_area), UNUSABLE);
 }
 
-// Every mode shape of the example chain, slanted lines and label included: black in the PNG
-// exactly where the screen is black, white where it shows the background.
-TEST_F(Wolpex, PictureOfEveryModeIsWhatTheScreenShows) {
+// GTK clips what an expose draws to the exposed part. With another mode typed since the
+// drawing, or one that cannot be drawn, an expose of a strip of the plot leaves no strip of
+// the new mode (or of nothing) beside the old one: the area shows one plot whole, and its
+// picture is what the screen shows.
+TEST_F(Wolpex, ExposedStripNeverShowsTwoModes) {
     calculate();
     show_plot();
-    for (int mode = 1; mode <= 15; ++mode) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
-        draw_mode(mode);
+    struct Case {
+        const char* typed;
+        int shown_mode; // 0: none
+    };
+    const GdkRectangle strip = {0, 0, 300, 300};
+    for (const Case c : {Case{"5", 5}, Case{"3", 3}, Case{"abc", 0}, Case{"99", 0}}) {
+        SCOPED_TRACE(c.typed);
+        draw_mode(3);
+        gui_test::set_text(mode_entry, c.typed);
+        gdk_window_invalidate_rect(plot_area->window, &strip, FALSE);
+        gui_test::settle();
+        const shell::ShownPlot* shown = shell::shown_plot(plot_area);
+        if (c.shown_mode == 0) {
+            EXPECT_EQ(shown, nullptr);
+            EXPECT_EQ(black_on_screen(), 0);
+            EXPECT_EQ(gui_test::picture_menu_items(plot_area), UNUSABLE);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->drawing ==
+                    mode_plot(*work_set, c.shown_mode, freq_hz[c.shown_mode], plot_size).drawing);
         GdkPixbuf* screen = gui_test::grab_pixels(plot_area);
         GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
         ASSERT_NE(png, nullptr);
-        EXPECT_EQ(gdk_pixbuf_get_width(png), 1200);
-        EXPECT_EQ(gdk_pixbuf_get_height(png), 300);
         EXPECT_EQ(
             gui_test::picture_differences(screen, png, plot_area->style->bg[GTK_STATE_NORMAL]),
             std::vector<std::string>{});
-        EXPECT_GT(gui_test::black_pixels(png), 5000);
         g_object_unref(screen);
         g_object_unref(png);
     }
-}
-
-// The SVG: 1200 x 300 pixels, one line element per line of the drawing, on pixel centres, the
-// label as glyphs; rendered by another renderer, it shows the drawing within a pixel.
-TEST_F(Wolpex, SvgOfAModeHasItsSizeAndLines) {
-    calculate();
-    show_plot();
-    draw_mode(3);
-    const std::string bytes = picture(shell::pure::PictureFormat::svg);
-    const test_svg::SvgDocument svg = test_svg::read_svg(bytes);
-    ASSERT_EQ(svg.error, "");
-    EXPECT_EQ(svg.root.at("width"), "1200px");
-    EXPECT_EQ(svg.root.at("height"), "300px");
-    EXPECT_EQ(svg.root.at("viewBox"), "0 0 1200 300");
-    const std::vector<shell::pure::plot::Line> lines =
-        shell::shown_plot(plot_area)->drawing.lines();
-    ASSERT_EQ(svg.lines.size(), lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(svg.lines[i], (test_svg::PathLine{lines[i].x1 + 0.5, lines[i].y1 + 0.5,
-                                                    lines[i].x2 + 0.5, lines[i].y2 + 0.5, ""}))
-            << i;
-    }
-    EXPECT_GT(svg.glyphs_used, 5);
-
-    std::string reason;
-    if (!test_svg::renderer_present(reason)) {
-        GTEST_SKIP() << reason;
-    }
-    const test_svg::Raster rendered = test_svg::render_svg(bytes, "eigenform3");
-    ASSERT_EQ(rendered.error, "");
-    EXPECT_EQ(rendered.width, 1200);
-    EXPECT_EQ(rendered.height, 300);
-    GdkPixbuf* png = gui_test::pixbuf_from_png(picture(shell::pure::PictureFormat::png));
-    EXPECT_EQ(gui_test::rendering_differences(png, rendered), std::vector<std::string>{});
-    g_object_unref(png);
-}
-
-TEST_F(Wolpex, SavedAndCopiedThroughTheMenu) {
-    calculate();
-    show_plot();
-    draw_mode(2);
-    const std::string folder = test_files::scratch_path("wolpex_bilder");
-    g_mkdir_with_parents(folder.c_str(), 0700);
-    // First the name without extension: the chooser would complete it to a file that exists.
-    {
-        DialogScript script;
-        script.choose_file(folder + "/eigenform", "SVG-Grafik (*.svg)");
-        ASSERT_TRUE(gui_test::use_picture_menu(plot_area, "Bild speichern..."));
-        EXPECT_TRUE(script.all_answered());
-        EXPECT_TRUE(script.seen()[0].has_icon); // the chooser's picture, as for the report
-    }
-    {
-        DialogScript script;
-        script.choose_file(folder + "/eigenform.png");
-        ASSERT_TRUE(gui_test::use_picture_menu(plot_area, "Bild speichern..."));
-        EXPECT_TRUE(script.all_answered());
-    }
-    EXPECT_EQ(test_files::folder_entries(folder),
-              (std::vector<std::string>{"eigenform.png", "eigenform.svg"}));
-    // Compared as truths: a picture's bytes are no reading for a failure message.
-    EXPECT_TRUE(test_files::read_file(folder + "/eigenform.png") ==
-                picture(shell::pure::PictureFormat::png));
-    EXPECT_TRUE(test_svg::same_drawing(test_files::read_file(folder + "/eigenform.svg"),
-                                       picture(shell::pure::PictureFormat::svg)));
-
-    ASSERT_TRUE(gui_test::use_picture_menu(plot_area, "Bild kopieren"));
-    GdkPixbuf* copied = gtk_clipboard_wait_for_image(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
-    ASSERT_NE(copied, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(copied), 1200);
-    EXPECT_EQ(gdk_pixbuf_get_height(copied), 300);
-    g_object_unref(copied);
 }
 
 } // namespace

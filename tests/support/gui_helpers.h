@@ -3,6 +3,7 @@
 
 #include <gtk/gtk.h>
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -90,6 +91,11 @@ struct MenuItemSeen {
     bool sensitive;
     bool operator==(const MenuItemSeen&) const = default;
 };
+
+// How a failed check prints an item: its label, and whether it can be used.
+inline void PrintTo(const MenuItemSeen& item, std::ostream* out) {
+    *out << '"' << item.label << (item.sensitive ? "\" usable" : "\" unusable");
+}
 
 // The items of a menu in order.
 std::vector<MenuItemSeen> menu_items(GtkWidget* menu);

@@ -9,22 +9,27 @@
 
 namespace gui_test {
 
+// The program's main window and form, as main() builds them.
+inline void open_program_window(const shell::ProgramSettings& settings) {
+    shell::create_main_window(settings);
+    drain_events();
+}
+
+// Takes the window down without ending a main loop that the test never started, and checks
+// that no dialog was left open.
+inline void close_program_window() {
+    g_signal_handlers_disconnect_by_func(shell::main_window,
+                                         reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
+    gtk_widget_destroy(shell::main_window);
+    shell::main_window = nullptr;
+    drain_events();
+    EXPECT_EQ(open_dialogs(), 0) << "a dialog was left open";
+}
+
 template <const shell::ProgramSettings& Settings> class ProgramWindow : public testing::Test {
   protected:
-    void SetUp() override {
-        shell::create_main_window(Settings);
-        drain_events();
-    }
-
-    void TearDown() override {
-        // The window goes without ending a main loop that the test never started.
-        g_signal_handlers_disconnect_by_func(shell::main_window,
-                                             reinterpret_cast<gpointer>(gtk_main_quit), nullptr);
-        gtk_widget_destroy(shell::main_window);
-        shell::main_window = nullptr;
-        drain_events();
-        EXPECT_EQ(open_dialogs(), 0) << "a dialog was left open";
-    }
+    void SetUp() override { open_program_window(Settings); }
+    void TearDown() override { close_program_window(); }
 };
 
 } // namespace gui_test
