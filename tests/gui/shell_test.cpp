@@ -117,7 +117,7 @@ gui_test::WidgetNames test_program_names() {
 // the bar, in their order; the row placed elsewhere is left to the program. Each button holds
 // a box of border 2 with the picture (padding 3) and the label (padding 15), and has the row's
 // tooltip or none (tests/gui/forms/shell.tree).
-TEST_F(Shell, ActionBarFollowsTheTable) {
+TEST_F(Shell, ActionBarTreeAsInItsFile) {
     gui_test::expect_tree_as_in_file("shell", shell::main_window, test_program_names());
 }
 

@@ -14,7 +14,7 @@
 // form, run its tree test with SUITE_UPDATE_TREES=1 in the environment: the test writes the
 // tree it finds into the file instead of comparing (and passes); review the change with git
 // diff before committing it. For example:
-//   cd build && SUITE_UPDATE_TREES=1 ../scripts/with-xvfb.sh ctest -R Tree
+//   cd build && SUITE_UPDATE_TREES=1 ../scripts/with-xvfb.sh ctest -R TreeAsInItsFile
 #pragma once
 
 #include <gtk/gtk.h>
