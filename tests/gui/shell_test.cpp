@@ -157,6 +157,18 @@ TEST(WidgetTree, ChangesShowAsTheLinesThatDiffer) {
     g_object_unref(column);
 }
 
+// A stock button is shown by its stock id, the same in every locale, without GTK's label in
+// the user's language.
+TEST(WidgetTree, StockButtonShowsItsStockId) {
+    GtkWidget* button = gtk_button_new_from_stock(GTK_STOCK_OK);
+    g_object_ref_sink(button);
+    gtk_widget_show_all(button);
+    EXPECT_EQ(gui_test::describe_tree(button, {}),
+              "GtkButton border=0 stock=gtk-ok tooltip=none\n");
+    gtk_widget_destroy(button);
+    g_object_unref(button);
+}
+
 // Buttons are at least 85 x 20 pixels and keep 40 pixels between them.
 TEST_F(Shell, ButtonsKeepTheirMinimumSizeAndSpacing) {
     gui_test::settle();

@@ -208,6 +208,9 @@ class Describer {
             property("text", quoted(gtk_entry_get_text(GTK_ENTRY(widget))));
             property("editable", yes_no(gtk_editable_get_editable(GTK_EDITABLE(widget))));
         }
+        if (GTK_IS_BUTTON(widget) && gtk_button_get_use_stock(GTK_BUTTON(widget))) {
+            property("stock", gtk_button_get_label(GTK_BUTTON(widget)));
+        }
         if (GTK_IS_TOGGLE_BUTTON(widget)) {
             property("active", yes_no(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(widget))));
         }
@@ -278,10 +281,12 @@ class Describer {
     }
 
     // The children in a stable order: packing order in boxes, reading order of the cells in
-    // tables; a frame's label widget is its label property.
+    // tables; a frame's label widget is its label property. A stock button's content is
+    // GTK's own, its label in the user's language: the button shows its stock id instead.
     static std::vector<GtkWidget*> children(GtkWidget* widget) {
         std::vector<GtkWidget*> found;
-        if (!GTK_IS_CONTAINER(widget)) {
+        if (!GTK_IS_CONTAINER(widget) ||
+            (GTK_IS_BUTTON(widget) && gtk_button_get_use_stock(GTK_BUTTON(widget)))) {
             return found;
         }
         GtkWidget* frame_label =

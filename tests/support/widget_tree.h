@@ -6,9 +6,10 @@
 // table attachment), then what it is (border width, box and table layout, frame title, texts,
 // tooltips, size requests, ...). Box children follow in packing order, table children in
 // reading order of their cells (row, then column), so the text does not depend on the order
-// in which the form attached them. A few properties are shown only when they differ from
-// GTK's default (size-request, visible=no, sensitive=no, a table child's padding, the tooltip
-// of a widget that is not a button).
+// in which the form attached them. A stock button shows its stock id and not its content,
+// whose label GTK translates into the user's language. A few properties are shown only when
+// they differ from GTK's default (size-request, visible=no, sensitive=no, a table child's
+// padding, the tooltip of a widget that is not a button).
 //
 // The expected trees are the files tests/gui/forms/<name>.tree. After an intended change of a
 // form, run its tree test with SUITE_UPDATE_TREES=1 in the environment: the test writes the
