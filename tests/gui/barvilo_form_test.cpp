@@ -1,5 +1,5 @@
-// barvilo's real window, built in-process and driven through its widgets: the layout of the
-// form, the choice of the buckling case, "Rechnen" with its questions and input errors, and
+// barvilo's real window, built in-process and driven through its widgets: the widget tree of
+// the form, the choice of the buckling case, "Rechnen" with its questions and input errors, and
 // "Speichern" with a chosen file.
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include "gui_helpers.h"
 #include "program_window.h"
 #include "test_files.h"
+#include "widget_tree.h"
 
 namespace {
 
-using gui_test::Cell;
 using gui_test::DialogScript;
 
 const char* const INPUT_ERROR_TEXT =
@@ -50,100 +50,34 @@ class BarviloWindow : public gui_test::ProgramWindow<barvilo::settings> {
 const std::vector<std::string> CASE_1_RESULTS = {"458.00000", "2.49999", "183.20093", "63.76737",
                                                  "44.56328",  "8.65393", "679.67995"};
 
-TEST_F(BarviloWindow, ColumnOfFramesAroundTheActionBar) {
-    ASSERT_EQ(gtk_bin_get_child(GTK_BIN(shell::main_window)), barvilo::main_vbox);
-    const std::vector<GtkWidget*> column = gui_test::children(barvilo::main_vbox);
-    ASSERT_EQ(column.size(), 3u);
-    EXPECT_EQ(gui_test::frame_title(column[0]), "Eingabedaten");
-    EXPECT_EQ(gtk_bin_get_child(GTK_BIN(column[0])), barvilo::input_box);
-    EXPECT_EQ(column[1], barvilo::action_box);
-    EXPECT_EQ(column[2], barvilo::result_box);
-    EXPECT_EQ(gui_test::children(barvilo::input_box),
-              (std::vector<GtkWidget*>{barvilo::geometry_row, barvilo::case_row}));
-
-    struct BoxRow {
-        GtkWidget* box;
-        const char* frame;
-        guint border;
-    };
-    for (const BoxRow& row :
-         {BoxRow{barvilo::geometry_row, "Geometrie", 0}, BoxRow{barvilo::case_row, "Auswahl", 0},
-          BoxRow{barvilo::action_box, "Aktionen", 5},
-          BoxRow{barvilo::result_box, "Ergebnisse", 5}}) {
-        SCOPED_TRACE(row.frame);
-        const std::vector<GtkWidget*> inside = gui_test::children(row.box);
-        ASSERT_EQ(inside.size(), 1u);
-        EXPECT_EQ(gui_test::frame_title(inside[0]), row.frame);
-        EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(row.box)), row.border);
-    }
-    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(barvilo::main_vbox)), 5u);
-    for (GtkWidget* child : {column[0], barvilo::action_box, barvilo::result_box,
-                             barvilo::geometry_row, barvilo::case_row}) {
-        const gui_test::Packing p = gui_test::packing(child);
-        EXPECT_FALSE(p.expand);
-        EXPECT_FALSE(p.fill);
-        EXPECT_EQ(p.padding, 3u);
-    }
-
-    // Four buttons in the bar, no drawing button.
-    GtkWidget* bar_frame = gui_test::children(barvilo::action_box)[0];
-    EXPECT_EQ(gui_test::children(gtk_bin_get_child(GTK_BIN(bar_frame))),
-              (std::vector<GtkWidget*>{shell::calculate_button, shell::save_button,
-                                       shell::info_button, shell::quit_button}));
+// The whole form as built, widget by widget: the column of frames around the action bar, the
+// inputs with the example member, the case pictures above their buttons with case 1 active,
+// and the empty results with the verdict over two columns (tests/gui/forms/barvilo.tree).
+TEST_F(BarviloWindow, WidgetTreeAsInItsFile) {
+    gui_test::WidgetNames names = gui_test::shell_names();
+    names.add("main_vbox", barvilo::main_vbox)
+        .add("input_box", barvilo::input_box)
+        .add("geometry_row", barvilo::geometry_row)
+        .add("case_row", barvilo::case_row)
+        .add("action_box", barvilo::action_box)
+        .add("result_box", barvilo::result_box)
+        .add("input_entry", barvilo::input_entry)
+        .add("case_buttons", barvilo::case_buttons)
+        .add("result_entry", barvilo::result_entry)
+        .add("result_label", barvilo::result_label)
+        .add("verdict_label", barvilo::verdict_label);
+    gui_test::expect_tree_as_in_file("barvilo", shell::main_window, names);
+    // No drawing, so no draw button anywhere.
     EXPECT_EQ(shell::draw_button, nullptr);
-    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(shell::main_window)), "Knickung von Bauteilen");
 }
 
-TEST_F(BarviloWindow, InputsStartWithTheExampleMemberInGridOrder) {
-    struct InputRow {
-        const char* label;
-        const char* text;
-        Cell entry_cell;
-    };
-    const InputRow rows[barvilo::core::INPUT_COUNT] = {
-        {"Kraft F / N", "3500", {1, 2, 0, 1}},
-        {"Knicklaenge L1 / mm", "229", {1, 2, 1, 2}},
-        {"Flaeche A / mm^2", "78.54", {1, 2, 2, 3}},
-        {"Flaechentraegheitsmoment I / mm^4", "490.87", {3, 4, 0, 1}},
-        {"E-Modul E / (N/mm^2)", "206000", {3, 4, 1, 2}},
-        {"Streckgrenze Re / (N/mm^2)", "500", {3, 4, 2, 3}},
-        {"Sicherheit / 1", "7", {1, 2, 3, 4}},
-    };
-    GtkWidget* table = gtk_widget_get_parent(barvilo::input_entry[0]);
-    for (int k = 0; k < barvilo::core::INPUT_COUNT; ++k) {
-        SCOPED_TRACE(rows[k].label);
-        GtkWidget* entry = barvilo::input_entry[k];
-        EXPECT_EQ(gtk_widget_get_parent(entry), table);
-        EXPECT_EQ(gui_test::table_cell(entry), rows[k].entry_cell);
-        EXPECT_EQ(gui_test::entry_text(entry), rows[k].text);
-        EXPECT_TRUE(gtk_editable_get_editable(GTK_EDITABLE(entry)));
-        GtkWidget* label =
-            gui_test::table_child_at(table, rows[k].entry_cell.left - 1, rows[k].entry_cell.top);
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(gui_test::label_text(label), rows[k].label);
-    }
-    EXPECT_EQ(gui_test::table_child_at(table, 2, 3), nullptr);
-    EXPECT_EQ(gtk_table_get_default_row_spacing(GTK_TABLE(table)), 2u);
-    EXPECT_EQ(gtk_table_get_default_col_spacing(GTK_TABLE(table)), 3u);
-    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(table)), 3u);
-}
-
-TEST_F(BarviloWindow, CasePicturesStandAboveTheirButtonsWithCaseOneActive) {
-    const char* const labels[4] = {
-        "Knickfall 1 (eingespannt/frei)", "Knickfall 2 (gelenkig/gelenkig)",
-        "Knickfall 3 (eingespannt/gelenkig)", "Knickfall 4 (eingespannt/eingespannt)"};
+TEST_F(BarviloWindow, CasePicturesAreTheirFilesAndNoHandlerRanAtBuild) {
     GtkWidget* table = gtk_widget_get_parent(barvilo::case_buttons[0]);
-    GSList* group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(barvilo::case_buttons[0]));
-    EXPECT_EQ(g_slist_length(group), 4u);
-    EXPECT_EQ(barvilo::case_group, group);
+    // The group that the handlers read is the buttons' group.
+    EXPECT_EQ(barvilo::case_group,
+              gtk_radio_button_get_group(GTK_RADIO_BUTTON(barvilo::case_buttons[0])));
     for (guint i = 0; i < 4; ++i) {
-        SCOPED_TRACE(labels[i]);
-        GtkWidget* button = barvilo::case_buttons[i];
-        EXPECT_EQ(gui_test::table_cell(button), (Cell{i, i + 1, 1, 2}));
-        EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(button)), labels[i]);
-        EXPECT_NE(g_slist_find(group, button), nullptr);
-        EXPECT_EQ(gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(button)), i == 0);
-
+        SCOPED_TRACE(i);
         // The picture above the button is the case's own file, pixel for pixel.
         GtkWidget* picture = gui_test::table_child_at(table, i, 0);
         ASSERT_TRUE(picture != nullptr && GTK_IS_IMAGE(picture));
@@ -166,28 +100,6 @@ TEST_F(BarviloWindow, CasePicturesStandAboveTheirButtonsWithCaseOneActive) {
     // Selecting case 1 at build time ran no handler.
     EXPECT_EQ(barvilo::buckling_case, 0);
     EXPECT_EQ(shell::calculation_done, 0);
-}
-
-TEST_F(BarviloWindow, ResultsStartEmptyWithTheVerdictOverTwoColumns) {
-    const char* const labels[barvilo::core::RESULT_COUNT] = {
-        "freie Knicklaenge / mm",    "Traegheitsradius / mm",    "Schlankheitsgrad / 1",
-        "Grenzschlankheitsgrad / 1", "Druckspannung / (N/mm^2)", "zul. Druckspannung / (N/mm^2)",
-        "zul. Maximalkraft / N"};
-    for (guint k = 0; k < barvilo::core::RESULT_COUNT; ++k) {
-        SCOPED_TRACE(labels[k]);
-        const guint column = k < 4 ? 0 : 2;
-        const guint row = k < 4 ? k : k - 4;
-        EXPECT_EQ(gui_test::table_cell(barvilo::result_label[k]),
-                  (Cell{column, column + 1, row, row + 1}));
-        EXPECT_EQ(gui_test::table_cell(barvilo::result_entry[k]),
-                  (Cell{column + 1, column + 2, row, row + 1}));
-        EXPECT_EQ(gui_test::label_text(barvilo::result_label[k]), labels[k]);
-        EXPECT_EQ(gui_test::entry_text(barvilo::result_entry[k]), "");
-        EXPECT_FALSE(gtk_editable_get_editable(GTK_EDITABLE(barvilo::result_entry[k])));
-    }
-    EXPECT_EQ(barvilo::verdict_label, barvilo::result_label[barvilo::core::RESULT_COUNT]);
-    EXPECT_EQ(gui_test::table_cell(barvilo::verdict_label), (Cell{2, 4, 3, 4}));
-    EXPECT_EQ(verdict(), "Knickung?");
 }
 
 TEST_F(BarviloWindow, InfoShowsTheAboutTextOfEightLines) {

@@ -1,7 +1,7 @@
 // The calculator shell with a small program of its own: the action bar built from a table,
-// the wiring, the number check's dialog, the message dialogs and the save flow; and, through
-// the save flow, how the dialog script of the GUI tests copes with a file chooser that does
-// not do as scripted.
+// the wiring, the number check's dialog, the message dialogs and the save flow; how the widget
+// trees of the GUI tests show a change; and, through the save flow, how the dialog script of
+// the GUI tests copes with a file chooser that does not do as scripted.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "program_window.h"
 #include "shell/gtk/calculator_shell.h"
 #include "test_files.h"
+#include "widget_tree.h"
 
 namespace {
 
@@ -106,41 +107,66 @@ TEST_F(Shell, WindowTitleAndCalculationState) {
     EXPECT_EQ(position, GTK_WIN_POS_CENTER);
 }
 
-TEST_F(Shell, ActionBarFollowsTheTable) {
-    const std::vector<GtkWidget*> frames = gui_test::children(test_action_box);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(gui_test::frame_title(frames[0]), "Aktionen");
-    const gui_test::Packing p = gui_test::packing(frames[0]);
-    EXPECT_FALSE(p.expand);
-    EXPECT_FALSE(p.fill);
-    EXPECT_EQ(p.padding, 3u);
+gui_test::WidgetNames test_program_names() {
+    gui_test::WidgetNames names = gui_test::shell_names();
+    names.add("test_action_box", test_action_box).add("elsewhere_box", elsewhere_box);
+    return names;
+}
 
-    GtkWidget* bar = gtk_bin_get_child(GTK_BIN(frames[0]));
-    ASSERT_TRUE(GTK_IS_HBUTTON_BOX(bar));
-    EXPECT_EQ(gtk_button_box_get_layout(GTK_BUTTON_BOX(bar)), GTK_BUTTONBOX_SPREAD);
-    EXPECT_EQ(gtk_box_get_spacing(GTK_BOX(bar)), 40);
-    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(bar)), 5u);
-    EXPECT_EQ(gui_test::children(bar),
-              (std::vector<GtkWidget*>{shell::calculate_button, shell::save_button}));
-    EXPECT_EQ(gtk_widget_get_parent(shell::draw_button), elsewhere_box);
+// The action bar follows the table: a frame "Aktionen" with a button box of the rows placed in
+// the bar, in their order; the row placed elsewhere is left to the program. Each button holds
+// a box of border 2 with the picture (padding 3) and the label (padding 15), and has the row's
+// tooltip or none (tests/gui/forms/shell.tree).
+TEST_F(Shell, ActionBarTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("shell", shell::main_window, test_program_names());
+}
 
-    // Each button: a box of border 2 with the picture (padding 3) and the label (padding 15).
-    GtkWidget* content = gtk_bin_get_child(GTK_BIN(shell::calculate_button));
-    EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(content)), 2u);
-    const std::vector<GtkWidget*> parts = gui_test::children(content);
-    ASSERT_EQ(parts.size(), 2u);
-    EXPECT_TRUE(GTK_IS_IMAGE(parts[0]));
-    EXPECT_EQ(gui_test::packing(parts[0]).padding, 3u);
-    EXPECT_EQ(gui_test::label_text(parts[1]), "Erster");
-    EXPECT_EQ(gui_test::packing(parts[1]).padding, 15u);
+// A change of a widget tree shows as the lines that differ, each with two lines around it: a
+// changed line as the line before, then the line after; a widget more (here one not shown) as
+// a line more.
+TEST(WidgetTree, ChangesShowAsTheLinesThatDiffer) {
+    GtkWidget* column = gtk_vbox_new(FALSE, 0);
+    g_object_ref_sink(column);
+    GtkWidget* lines[8];
+    for (int i = 0; i < 8; ++i) {
+        lines[i] = gtk_label_new(("Zeile " + std::to_string(i + 1)).c_str());
+        gtk_box_pack_start(GTK_BOX(column), lines[i], FALSE, FALSE, 0);
+    }
+    gtk_widget_show_all(column);
+    gui_test::WidgetNames names;
+    names.add("column", column);
+    const std::string before = gui_test::describe_tree(column, names);
+    EXPECT_EQ(gui_test::line_diff(before, before), "");
 
-    gchar* tip = gtk_widget_get_tooltip_text(shell::calculate_button);
-    EXPECT_STREQ(tip, "Der erste");
-    g_free(tip);
-    EXPECT_EQ(gtk_widget_get_tooltip_text(shell::save_button), nullptr);
-    tip = gtk_widget_get_tooltip_text(shell::draw_button);
-    EXPECT_STREQ(tip, "Nicht in der Leiste");
-    g_free(tip);
+    gtk_label_set_text(GTK_LABEL(lines[1]), "Zeile \"2\"");
+    gtk_box_pack_start(GTK_BOX(column), gtk_label_new("Neu"), TRUE, FALSE, 1);
+    const std::string after = gui_test::describe_tree(column, names);
+    EXPECT_EQ(gui_test::line_diff(before, after), R"(@@ -1,5 +1,5 @@
+ GtkVBox (column) border=0 homogeneous=no spacing=0
+   GtkLabel pack=start expand=no fill=no padding=0 text="Zeile 1"
+-  GtkLabel pack=start expand=no fill=no padding=0 text="Zeile 2"
++  GtkLabel pack=start expand=no fill=no padding=0 text="Zeile \"2\""
+   GtkLabel pack=start expand=no fill=no padding=0 text="Zeile 3"
+   GtkLabel pack=start expand=no fill=no padding=0 text="Zeile 4"
+@@ -8,2 +8,3 @@
+   GtkLabel pack=start expand=no fill=no padding=0 text="Zeile 7"
+   GtkLabel pack=start expand=no fill=no padding=0 text="Zeile 8"
++  GtkLabel pack=start expand=yes fill=no padding=1 text="Neu" visible=no
+)");
+    gtk_widget_destroy(column);
+    g_object_unref(column);
+}
+
+// A stock button is shown by its stock id, the same in every locale, without GTK's label in
+// the user's language.
+TEST(WidgetTree, StockButtonShowsItsStockId) {
+    GtkWidget* button = gtk_button_new_from_stock(GTK_STOCK_OK);
+    g_object_ref_sink(button);
+    gtk_widget_show_all(button);
+    EXPECT_EQ(gui_test::describe_tree(button, {}),
+              "GtkButton border=0 stock=gtk-ok tooltip=none\n");
+    gtk_widget_destroy(button);
+    g_object_unref(button);
 }
 
 // Buttons are at least 85 x 20 pixels and keep 40 pixels between them.

@@ -56,16 +56,20 @@ bool choose_filter(GtkFileChooser* chooser, const std::string& name) {
 
 // GTK's chooser shows the busy cursor while it checks a name or a folder in the background,
 // and once it accepts a name it presses its own OK button, which responds at the end of the
-// button's press (a timeout). Meanwhile it must be neither pressed again nor given up.
+// button's press (a timeout). Meanwhile it must be neither pressed again nor given up. A
+// button pressed that way holds GTK's grab from the press until it clicks, so the grab tells
+// that the press is under way.
 bool chooser_busy(GtkWidget* chooser) {
-    if (chooser->window != nullptr && gdk_window_get_cursor(chooser->window) != nullptr) {
+    GdkWindow* window = gtk_widget_get_window(chooser);
+    if (window != nullptr && gdk_window_get_cursor(window) != nullptr) {
         return true;
     }
     bool pressing = false;
-    GList* buttons = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(chooser)->action_area));
+    GList* buttons =
+        gtk_container_get_children(GTK_CONTAINER(gtk_dialog_get_action_area(GTK_DIALOG(chooser))));
     for (GList* item = buttons; item != nullptr; item = item->next) {
-        pressing = pressing ||
-                   (GTK_IS_BUTTON(item->data) && GTK_BUTTON(item->data)->activate_timeout != 0);
+        pressing =
+            pressing || (GTK_IS_BUTTON(item->data) && gtk_widget_has_grab(GTK_WIDGET(item->data)));
     }
     g_list_free(buttons);
     return pressing;
@@ -274,7 +278,8 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
     g_object_get(dialog, "window-position", &seen.position, nullptr);
     seen.has_icon = gtk_window_get_icon(window) != nullptr;
 
-    GList* children = gtk_container_get_children(GTK_CONTAINER(GTK_DIALOG(dialog)->action_area));
+    GList* children =
+        gtk_container_get_children(GTK_CONTAINER(gtk_dialog_get_action_area(GTK_DIALOG(dialog))));
     for (GList* child = children; child != nullptr; child = child->next) {
         GtkWidget* button = GTK_WIDGET(child->data);
         if (GTK_IS_BUTTON(button)) {

@@ -35,11 +35,6 @@ void set_text(GtkWidget* entry, const std::string& text) {
     gtk_entry_set_text(GTK_ENTRY(entry), text.c_str());
 }
 
-std::string frame_title(GtkWidget* frame) {
-    const gchar* title = gtk_frame_get_label(GTK_FRAME(frame));
-    return title != nullptr ? title : "";
-}
-
 std::string label_text(GtkWidget* label) { return gtk_label_get_text(GTK_LABEL(label)); }
 
 std::vector<GtkWidget*> children(GtkWidget* container) {
@@ -68,13 +63,6 @@ GtkWidget* table_child_at(GtkWidget* table, guint column, guint row) {
         }
     }
     return nullptr;
-}
-
-Packing packing(GtkWidget* child) {
-    Packing p{};
-    gtk_box_query_child_packing(GTK_BOX(gtk_widget_get_parent(child)), child, &p.expand, &p.fill,
-                                &p.padding, &p.pack_type);
-    return p;
 }
 
 GdkPixbuf* grab_pixels(GtkWidget* widget) {

@@ -22,7 +22,6 @@ void click(GtkWidget* button);
 std::string entry_text(GtkWidget* entry);
 std::vector<std::string> entry_texts(std::span<GtkWidget* const> entries);
 void set_text(GtkWidget* entry, const std::string& text);
-std::string frame_title(GtkWidget* frame);
 std::string label_text(GtkWidget* label);
 
 // The children of a container in packing order.
@@ -37,14 +36,6 @@ Cell table_cell(GtkWidget* widget);
 
 // The widget attached in a table at (column, row) with the given span start, or null.
 GtkWidget* table_child_at(GtkWidget* table, guint column, guint row);
-
-// Pack settings of a child in its box.
-struct Packing {
-    gboolean expand, fill;
-    guint padding;
-    GtkPackType pack_type;
-};
-Packing packing(GtkWidget* child);
 
 // The on-screen pixels of a widget's window, read after the window is raised and the display
 // has settled; the caller owns the pixbuf.
