@@ -14,8 +14,10 @@ cmake --build "$build" -j "$(nproc)" --target fuzz_targets >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
-for target in number_text wolpex quendra barvilo wolpex_report quendra_report barvilo_report; do
+
+# run TARGET: fuzzes one target and writes its verdict into the work folder.
+run() {
+  local target=$1
   mkdir -p "$work/$target" "$work/$target-found"
   cp "$root/fuzz/corpus/$target/"* "$work/$target/"
   if (cd "$work/$target-found" && "$build/bin/${target}_fuzz" "$work/$target" \
@@ -23,12 +25,26 @@ for target in number_text wolpex quendra barvilo wolpex_report quendra_report ba
         -artifact_prefix="$build/found-$target-" \
         >"$work/$target.log" 2>&1); then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/$target.log" | grep -o '[0-9]*$')
-    echo "fuzz $target: ${runs:-?} inputs in ${seconds} s, no failure"
+    echo "fuzz $target: ${runs:-?} inputs in ${seconds} s, no failure" >"$work/$target.verdict"
   else
-    status=1
-    echo "fuzz $target: FAILED"
-    tail -n 40 "$work/$target.log"
-    ls "$build"/found-"$target"-* 2>/dev/null || true
+    { echo "fuzz $target: FAILED"; tail -n 40 "$work/$target.log"
+      ls "$build"/found-"$target"-* 2>/dev/null || true; } >"$work/$target.verdict"
   fi
+}
+
+# As many targets at a time as there are processors; each fuzzes on one.
+targets=(number_text wolpex quendra barvilo wolpex_report quendra_report barvilo_report)
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  run "$target" &
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  cat "$work/$target.verdict"
+  grep -q ': FAILED$' "$work/$target.verdict" && status=1
 done
 exit $status

@@ -2,7 +2,8 @@
 # Runs GUI test programs under valgrind's memcheck: any memory error, or any definite leak
 # that tests/valgrind.supp does not explain as a library's one-time allocation, fails.
 #   scripts/memcheck.sh BUILD_FOLDER [test program ...]
-# Run it on an X display (scripts/with-xvfb.sh).
+# Each program runs on a private X server of its own (scripts/with-xvfb.sh), as many at a time
+# as there are processors: valgrind runs a program on one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -10,25 +11,43 @@ shift
 programs=("$@")
 # By default: a GUI test program per program, the save flow through the chooser, every
 # failure path of the safe writer, the opening of reports (files of every kind, drops,
-# messages) and the picture menu (pictures, saving, clipboard).
-[ ${#programs[@]} -gt 0 ] || programs=(wolpex_handlers_test quendra_handlers_test barvilo_form_test
-  shell_save_test shell_safe_file_test shell_open_report_test shell_bounded_read_test
-  shell_picture_test)
+# messages) and the picture menu (pictures, saving, clipboard). The picture test runs over
+# wolpex's plot only: quendra's goes through the very same shell code.
+[ ${#programs[@]} -gt 0 ] || programs=(shell_picture_test wolpex_handlers_test quendra_handlers_test
+  barvilo_form_test shell_save_test shell_safe_file_test shell_open_report_test
+  shell_bounded_read_test)
+declare -A filters=([shell_picture_test]='*-*/quendra')
 
-cd "$build/bin"
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+
+# check PROGRAM: runs it under memcheck and writes its verdict into the logs folder.
+check() {
+  local program=$1 log="$logs/$1.log"
+  if (cd "$build/bin" && "$root/scripts/with-xvfb.sh" valgrind --error-exitcode=99 \
+        --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+        --suppressions="$root/tests/valgrind.supp" --num-callers=100 "./$program" \
+        --gtest_filter="${filters[$program]:-*}") >"$log" 2>&1; then
+    lost=$(grep -o 'definitely lost: [0-9,]* bytes in [0-9,]* blocks' "$log" || echo "definitely lost: 0 bytes")
+    echo "memcheck $program: no errors, $lost" >"$logs/$program.verdict"
+  else
+    { echo "memcheck $program: FAILED"; grep -E '^==[0-9]+== ' "$log" | tail -n 80; } \
+      >"$logs/$program.verdict"
+  fi
+}
+
+jobs=$(nproc)
+for program in "${programs[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  check "$program" &
+done
+wait
+
 status=0
 for program in "${programs[@]}"; do
-  log=$(mktemp)
-  if valgrind --error-exitcode=99 --leak-check=full --show-leak-kinds=definite \
-       --errors-for-leak-kinds=definite --suppressions="$root/tests/valgrind.supp" \
-       --num-callers=100 "./$program" >"$log" 2>&1; then
-    lost=$(grep -o 'definitely lost: [0-9,]* bytes in [0-9,]* blocks' "$log" || echo "definitely lost: 0 bytes")
-    echo "memcheck $program: no errors, $lost"
-  else
-    status=1
-    echo "memcheck $program: FAILED"
-    grep -E '^==[0-9]+== ' "$log" | tail -n 80
-  fi
-  rm -f "$log"
+  cat "$logs/$program.verdict"
+  grep -q ': FAILED$' "$logs/$program.verdict" && status=1
 done
 exit $status

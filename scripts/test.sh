@@ -9,7 +9,9 @@
 #   4. GUI test programs under valgrind's memcheck;
 #   5. each fuzz target for a bounded time (FUZZ_SECONDS, default 20);
 #   6. the unit and GUI tests again in the German locale de_DE.UTF-8.
-# Each run uses a private X server and a private home folder.
+# Each run uses a private X server and a private home folder. The steps use both processors:
+# ctest runs the unit, end-to-end and install tests beside the GUI tests (which take the
+# shared display one at a time), memcheck and the fuzz targets run two programs at a time.
 set -euo pipefail
 
 # Each step says when it starts, with the minutes and seconds since the start of the run.
@@ -47,7 +49,7 @@ run_tests() {
   local home
   make_home
   (cd "$folder" && HOME="$home" LANG="$language" LC_ALL="$language" \
-    "$root/scripts/with-xvfb.sh" ctest --output-on-failure --timeout 300 "$@")
+    "$root/scripts/with-xvfb.sh" ctest -j3 --output-on-failure --timeout 300 "$@")
   rm -rf "$home"
 }
 
@@ -68,7 +70,7 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asa
 
 stage "GUI tests under valgrind's memcheck"
 make_home
-HOME="$home" LANG=C.UTF-8 scripts/with-xvfb.sh scripts/memcheck.sh "$root/build-test"
+HOME="$home" LANG=C.UTF-8 scripts/memcheck.sh "$root/build-test"
 rm -rf "$home"
 
 stage "Fuzzing"
