@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the suite needs to build, run and be tested, and makes
-# the German locale that the locale tests use. Installs only what is missing.
+# Installs the Debian 12 packages the suite needs to build, run and be tested, and makes the
+# German and English locales that the tests use. Installs only what is missing.
 set -euo pipefail
 
 packages=(
-  # building
-  build-essential cmake pkg-config libgtk2.0-dev
+  # building; gettext's msgfmt and xgettext for the catalogues of the interface's texts
+  build-essential cmake pkg-config libgtk2.0-dev gettext
   # GLib's German texts, which the programs' --help and command-line messages use
   libglib2.0-data
   # the formatting check
@@ -46,9 +46,19 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${missing[@]}" >/dev/null
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  echo "Generating the locale de_DE.UTF-8"
-  as_root sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+# The locales of the locale runs and the English interface's tests.
+wanted=(de_DE.UTF-8 en_US.UTF-8 en_GB.UTF-8)
+missing_locales=()
+for locale in "${wanted[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qi "^${locale%.UTF-8}\.utf-\?8$"; then
+    missing_locales+=("$locale")
+  fi
+done
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "Generating the locales ${missing_locales[*]}"
+  for locale in "${missing_locales[@]}"; do
+    as_root sed -i "s/^# *\(${locale} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${locale} UTF-8" /etc/locale.gen || echo "${locale} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
   as_root locale-gen >/dev/null
 fi

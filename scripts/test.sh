@@ -48,7 +48,7 @@ run_tests() {
   shift 2
   local home
   make_home
-  (cd "$folder" && HOME="$home" LANG="$language" LC_ALL="$language" \
+  (cd "$folder" && unset LANGUAGE && HOME="$home" LANG="$language" LC_ALL="$language" \
     "$root/scripts/with-xvfb.sh" ctest -j3 --output-on-failure --timeout 300 "$@")
   rm -rf "$home"
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 #include "wolpex/core/report.h"
 #include "wolpex/wolpex.h"
 
@@ -117,7 +118,7 @@ int on_calculate(GtkWidget*, gpointer) {
     mass_count = core::truncate_count(stiffness[16]);
     std::unique_ptr<core::WorkSet> work = core::WorkSet::make(mass_count);
     if (work == nullptr) {
-        show_info(core::COUNT_REFUSAL);
+        show_info(_(core::COUNT_REFUSAL));
         return 0;
     }
 
@@ -128,7 +129,7 @@ int on_calculate(GtkWidget*, gpointer) {
     }
     if (result.outcome == core::Outcome::not_converged) {
         imtql2_error = 1;
-        show_info(core::NOT_CONVERGED);
+        show_info(_(core::NOT_CONVERGED));
         return 0;
     }
     imtql2_error = 0;

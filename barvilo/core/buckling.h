@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "shell/pure/translation.h"
+
 namespace barvilo::core {
 
 // The codes of the four buckling cases, as the case buttons store them.
@@ -23,9 +25,10 @@ inline constexpr int INPUT_COUNT = 7;
 inline constexpr int RESULT_COUNT = 7;
 
 // The verdict label's texts: before the first calculation, and the two regimes.
-inline constexpr const char* VERDICT_UNKNOWN = "Knickung?";
-inline constexpr const char* VERDICT_EULER = "elastische Knickung nach Euler";
-inline constexpr const char* VERDICT_TETMAJER = "unelastische Knickung nach Tetmajer";
+// The report prints them as they stand; the window shows them translated.
+inline constexpr const char* VERDICT_UNKNOWN = N_("Knickung?");
+inline constexpr const char* VERDICT_EULER = N_("elastische Knickung nach Euler");
+inline constexpr const char* VERDICT_TETMAJER = N_("unelastische Knickung nach Tetmajer");
 
 // The member as entered, in entry order.
 struct Member {

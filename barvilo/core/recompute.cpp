@@ -1,6 +1,9 @@
 // The member of a report checked anew, on the same path as the form's calculation.
 #include "barvilo/core/recompute.h"
 
+#include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
+
 namespace barvilo::core {
 
 namespace inputs = shell::pure::inputs;
@@ -15,7 +18,8 @@ inputs::Recomputed recompute_report(std::span<const std::string> texts) {
     // The case is one of the four buttons of the form.
     const std::string& number = texts[REPORT_CASE_TEXT];
     if (number.size() != 1 || number[0] < '1' || number[0] > '4') {
-        result.refusal = "Eingabe Knickfall = \"" + number + "\": nur 1 bis 4 erlaubt";
+        result.refusal = shell::pure::number_text::format(
+            _("Eingabe Knickfall = \"%s\": nur 1 bis 4 erlaubt"), number.c_str());
         return result;
     }
     const int buckling_case = BUCKLING_CASE_1 + (number[0] - '1');

@@ -8,6 +8,7 @@
 
 #include "shell/pure/number_text.h"
 #include "shell/pure/report_layout.h"
+#include "shell/pure/translation.h"
 
 namespace report_layout = shell::pure::report_layout;
 
@@ -80,12 +81,12 @@ std::optional<std::vector<std::string>> read_report(std::string_view bytes,
     std::vector<std::string> texts(REPORT_TEXT_COUNT);
     report_layout::Reader reader(bytes);
     reader.lines(INPUT_LINES, NUMBERS, texts);
-    const std::optional<std::string_view> case_number =
-        reader.value_line(CASE_LABEL, "eine Zahl von 1 bis 4 nach \"Knickfall:\"", is_case_number);
+    const std::optional<std::string_view> case_number = reader.value_line(
+        CASE_LABEL, _("eine Zahl von 1 bis 4 nach \"Knickfall:\""), is_case_number);
     reader.lines(RESULT_LINES, NUMBERS, texts);
     reader.value_line(VERDICT_LABEL,
-                      "\"Knickung?\", \"elastische Knickung nach Euler\" oder \"unelastische "
-                      "Knickung nach Tetmajer\" nach \"Knickung:\"",
+                      _("\"Knickung?\", \"elastische Knickung nach Euler\" oder \"unelastische "
+                        "Knickung nach Tetmajer\" nach \"Knickung:\""),
                       is_verdict);
     if (reader.end()) {
         texts[REPORT_CASE_TEXT] = std::string(*case_number);

@@ -5,6 +5,7 @@
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/picture_menu.h"
+#include "shell/pure/translation.h"
 
 #include <clocale>
 #include <cstdio>
@@ -65,6 +66,7 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
 }
 
 int run(const ProgramSettings& settings, int argc, char** argv) {
+    pure::bind_translations();
     const CommandLine command_line = parse_command_line(settings, &argc, &argv);
     if (!command_line.error.empty()) {
         std::fputs(command_line.error.c_str(), stderr);

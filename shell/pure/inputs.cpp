@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace shell::pure::inputs {
 
@@ -29,13 +30,13 @@ std::string apply_settings(std::span<const char* const> names, std::span<std::st
     for (const std::string& setting : settings) {
         const size_t equals = setting.find('=');
         if (equals == std::string::npos) {
-            return "--set " + setting + ": erwartet NAME=WERT";
+            return number_text::format(_("--set %s: erwartet NAME=WERT"), setting.c_str());
         }
         const std::string name = setting.substr(0, equals);
         const std::optional<size_t> index = index_of(names, name);
         if (!index) {
-            return "--set " + setting + ": keine Eingabe namens \"" + name +
-                   "\"; die Namen: " + listed(names);
+            return number_text::format(_("--set %s: keine Eingabe namens \"%s\"; die Namen: %s"),
+                                       setting.c_str(), name.c_str(), listed(names).c_str());
         }
         texts[*index] = setting.substr(equals + 1);
     }
@@ -46,9 +47,9 @@ std::optional<double> checked_value(std::string_view name, const std::string& te
                                     std::string& refusal) {
     const int position = number_text::first_bad_position(text.c_str());
     if (position != 0) {
-        refusal = number_text::format("Eingabe %.*s = \"%s\": Stelle %d: keine Zahl",
-                                      static_cast<int>(name.size()), name.data(), text.c_str(),
-                                      position);
+        refusal =
+            number_text::format(_("Eingabe %.*s = \"%s\": Stelle %d: keine Zahl"),
+                                static_cast<int>(name.size()), name.data(), text.c_str(), position);
         return std::nullopt;
     }
     return number_text::to_real(text.c_str());

@@ -1,5 +1,6 @@
 // The number check, the conversions and locale-independent formatting.
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 #include <climits>
 #include <clocale>
@@ -61,7 +62,9 @@ int first_bad_position(const char* text) {
     return 0;
 }
 
-std::string position_message(int position) { return format("Stelle %d: keine Zahl\n", position); }
+std::string position_message(int position) {
+    return format(_("Stelle %d: keine Zahl\n"), position);
+}
 
 double to_real(const char* text) { return strtod_l(text, nullptr, c_locale()); }
 

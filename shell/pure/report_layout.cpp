@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace shell::pure::report_layout {
 
@@ -151,10 +152,10 @@ void write(std::FILE* file, std::span<const Line> lines, NumberFormat format,
 }
 
 std::string refusal_text(const Refusal& refusal) {
-    const std::string held = refusal.end_of_file    ? std::string("(Ende der Datei)")
-                             : refusal.held.empty() ? std::string("(leer)")
+    const std::string held = refusal.end_of_file    ? std::string(_("(Ende der Datei)"))
+                             : refusal.held.empty() ? std::string(_("(leer)"))
                                                     : "\"" + refusal.held + "\"";
-    return number_text::format("Zeile %zu: %s\nerwartet: %s", refusal.line, held.c_str(),
+    return number_text::format(_("Zeile %zu: %s\nerwartet: %s"), refusal.line, held.c_str(),
                                refusal.expected.c_str());
 }
 
@@ -177,7 +178,7 @@ bool Reader::text(std::string_view text) {
             text.substr(0, end == std::string_view::npos ? text.size() : end + 1);
         if (!take(rest_, line)) {
             const std::string_view shown = line.substr(0, line.find('\n'));
-            return refuse(shown.empty() ? std::string("eine leere Zeile")
+            return refuse(shown.empty() ? std::string(_("eine leere Zeile"))
                                         : "\"" + std::string(shown) + "\"");
         }
         text.remove_prefix(line.size());
@@ -215,7 +216,7 @@ bool Reader::lines(std::span<const Line> lines, NumberFormat format,
             }
             continue;
         }
-        const std::string after = " nach \"" + trimmed_label(line.text) + "\"";
+        const std::string label = trimmed_label(line.text);
         std::string_view rest = rest_;
         std::string_view value;
         const bool labelled = take_value(rest, line.text, value);
@@ -223,22 +224,22 @@ bool Reader::lines(std::span<const Line> lines, NumberFormat format,
         case Kind::input:
             if (!labelled || !plain_input_number(value, format.decimals)) {
                 return refuse(
-                    number_text::format("eine Zahl mit %d Nachkommastellen", format.decimals) +
-                    after);
+                    number_text::format(_("eine Zahl mit %d Nachkommastellen nach \"%s\""),
+                                        format.decimals, label.c_str()));
             }
             input_texts[line.index] = shortest_form(value);
             break;
         case Kind::count:
             if (!labelled || !plain_count(value)) {
-                return refuse("eine ganze Zahl" + after);
+                return refuse(number_text::format(_("eine ganze Zahl nach \"%s\""), label.c_str()));
             }
             input_texts[line.index] = std::string(value);
             break;
         case Kind::result:
             if (!labelled || !printed_number(value, format)) {
                 return refuse(
-                    number_text::format("ein Ergebnis mit %d Nachkommastellen", format.decimals) +
-                    after);
+                    number_text::format(_("ein Ergebnis mit %d Nachkommastellen nach \"%s\""),
+                                        format.decimals, label.c_str()));
             }
             break;
         case Kind::text:
@@ -254,7 +255,7 @@ bool Reader::end() {
     if (refused()) {
         return false;
     }
-    return rest_.empty() || refuse("das Ende der Datei");
+    return rest_.empty() || refuse(_("das Ende der Datei"));
 }
 
 bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,

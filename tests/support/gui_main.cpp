@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/gtk/calculator_shell.h"
+#include "shell/pure/translation.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         shell::use_c_numeric_locale();
+        shell::pure::bind_translations();
         g_log_set_always_fatal(
             static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_ERROR));
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace number_text = shell::pure::number_text;
 
@@ -114,15 +115,15 @@ std::string invalid_input_message(const WorkSet& w, ChainValues inertia, ChainVa
     }
     for (int i = 1; i <= w.n; ++i) {
         if (inertia[i] == 0.0) {
-            return number_text::format("Ungueltige Eingabe!\nJ%d muss groesser als 0 sein.", i);
+            return number_text::format(_("Ungueltige Eingabe!\nJ%d muss groesser als 0 sein."), i);
         }
     }
     for (int i = 1; i <= w.n - 1; ++i) {
         if (!std::isfinite(stiffness[i])) {
-            return number_text::format("Ungueltige Eingabe!\nct%d ist zu gross.", i);
+            return number_text::format(_("Ungueltige Eingabe!\nct%d ist zu gross."), i);
         }
     }
-    return "Ungueltige Eingabe!\nDie Werte der Kette sind zu gross oder zu klein.";
+    return _("Ungueltige Eingabe!\nDie Werte der Kette sind zu gross oder zu klein.");
 }
 
 double pythag(double a, double b) {

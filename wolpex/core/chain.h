@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/pure/translation.h"
+
 namespace wolpex::core {
 
 inline constexpr int MAX_MASSES = 16;
@@ -74,10 +76,10 @@ int imtql2(int n, double* d, double* e, double* z);
 double frequency_hz(double eigenvalue);
 
 // The messages of a chain that cannot be analysed: a count outside 1..MAX_MASSES, and
-// imtql2 without convergence.
+// imtql2 without convergence; _() translates them where they are shown.
 inline constexpr const char* COUNT_REFUSAL =
-    "Falscher Wert bei Anzahl Drehmassen!\nMin.: 1, Max.: 16";
-inline constexpr const char* NOT_CONVERGED = "IMTQL2 konvergierte nicht!\nStop!";
+    N_("Falscher Wert bei Anzahl Drehmassen!\nMin.: 1, Max.: 16");
+inline constexpr const char* NOT_CONVERGED = N_("IMTQL2 konvergierte nicht!\nStop!");
 
 enum class Outcome { completed, invalid_input, not_converged };
 

@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace wolpex::core {
 
 namespace inputs = shell::pure::inputs;
 
 const std::array<const char*, REPORT_TEXT_COUNT> INPUT_NAMES = {
-    "J1",  "J2",  "J3",  "J4",  "J5",  "J6",  "J7",   "J8",   "J9",   "J10",  "J11",
-    "J12", "J13", "J14", "J15", "J16", "ct1", "ct2",  "ct3",  "ct4",  "ct5",  "ct6",
+    "J1",  "J2",  "J3",  "J4",   "J5",   "J6",   "J7",   "J8",   "J9",   "J10", "J11",
+    "J12", "J13", "J14", "J15",  "J16",  "ct1",  "ct2",  "ct3",  "ct4",  "ct5", "ct6",
     "ct7", "ct8", "ct9", "ct10", "ct11", "ct12", "ct13", "ct14", "ct15", "n",
 };
 
@@ -29,13 +30,13 @@ inputs::Recomputed recompute_report(std::span<const std::string> texts) {
     const int mass_count = truncate_count(stiffness[MAX_MASSES]);
     const std::unique_ptr<WorkSet> work = WorkSet::make(mass_count);
     if (work == nullptr) {
-        result.refusal = COUNT_REFUSAL;
+        result.refusal = _(COUNT_REFUSAL);
         return result;
     }
     const AnalysisResult analysis = analyse(*work, inertia, stiffness);
     if (analysis.outcome != Outcome::completed) {
         result.refusal =
-            analysis.outcome == Outcome::invalid_input ? analysis.message : NOT_CONVERGED;
+            analysis.outcome == Outcome::invalid_input ? analysis.message : _(NOT_CONVERGED);
         return result;
     }
     double freq_hz[MAX_MASSES + 1] = {};
