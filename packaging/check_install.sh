@@ -63,6 +63,9 @@ expected_files() {
     for picture in "$source"/images/*.png; do
         echo "share/$data_name/$(basename "$picture")"
     done
+    for catalogue in "$source"/po/*.po; do
+        echo "share/locale/$(basename "$catalogue" .po)/LC_MESSAGES/$data_name.mo"
+    done
 }
 
 desktop_value() { # desktop_value FILE KEY
