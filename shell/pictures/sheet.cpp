@@ -127,10 +127,10 @@ void add_text(std::vector<Row>& rows, PangoContext* context, const std::string& 
         PangoLayoutLine* line = static_cast<PangoLayoutLine*>(item->data);
         PangoRectangle logical;
         pango_layout_line_get_extents(line, nullptr, &logical);
-        rows.push_back({RowKind::text, font,
-                        text.substr(static_cast<size_t>(line->start_index),
-                                    static_cast<size_t>(line->length)),
-                        static_cast<double>(logical.height) / PANGO_SCALE});
+        rows.push_back(
+            {RowKind::text, font,
+             text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length)),
+             static_cast<double>(logical.height) / PANGO_SCALE});
     }
     g_object_unref(layout);
 }
@@ -140,8 +140,7 @@ void add_text(std::vector<Row>& rows, PangoContext* context, const std::string& 
 Frame page_frame(PageSize size) {
     const double side = std::min(20.0 * MM, 0.1 * size.width);
     const double top = std::min(15.0 * MM, 0.06 * size.height);
-    return {side, top, std::max(size.width - 2.0 * side, 1.0),
-            size.height - top - FOOTER_HEIGHT};
+    return {side, top, std::max(size.width - 2.0 * side, 1.0), size.height - top - FOOTER_HEIGHT};
 }
 
 // The report's lines: split at each newline; the newline that ends the last line starts none.
@@ -182,8 +181,7 @@ std::vector<Row> sheet_rows(PangoContext* context, const sheet::Sheet& s, double
                         std::min(width * 0.55, 300.0)});
     } else if (!content.picture_file.empty()) {
         rows.push_back({RowKind::gap, "", "", 12.0});
-        add_text(rows, context, HEADING_FONT, content.picture_caption, width,
-                 PANGO_WRAP_WORD_CHAR);
+        add_text(rows, context, HEADING_FONT, content.picture_caption, width, PANGO_WRAP_WORD_CHAR);
         rows.back().keep_with_next = true;
         rows.push_back(
             {RowKind::picture, "", "[Bild: " + content.picture_file + "]", PICTURE_HEIGHT + 6.0});
@@ -414,8 +412,8 @@ void draw_picture(cairo_t* cr, const std::string& file, double left, double top,
         const int pixels_wide = cairo_image_surface_get_width(picture);
         const int pixels_high = cairo_image_surface_get_height(picture);
         if (pixels_wide > 0 && pixels_high > 0) {
-            const double scale = std::min({PICTURE_SCALE, width / pixels_wide,
-                                           PICTURE_HEIGHT / pixels_high});
+            const double scale =
+                std::min({PICTURE_SCALE, width / pixels_wide, PICTURE_HEIGHT / pixels_high});
             cairo_save(cr);
             cairo_translate(cr, left, top + 3.0);
             cairo_scale(cr, scale, scale);
@@ -471,8 +469,8 @@ std::vector<PageRows> sheet_pages(const pure::sheet::Sheet& sheet, PageSize size
                     rows.push_back(row.text);
                 }
             }
-            rows.push_back(footer_text(static_cast<int>(pages.size()),
-                                       static_cast<int>(plan.pages.size())));
+            rows.push_back(
+                footer_text(static_cast<int>(pages.size()), static_cast<int>(plan.pages.size())));
             pages.push_back(rows);
         }
         return pages;

@@ -15,8 +15,7 @@ using number_text::format;
 
 // "-0", "-0.00": a zero keeps no sign on paper.
 std::string without_negative_zero(std::string text) {
-    if (text.size() > 1 && text[0] == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos) {
+    if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) {
         text.erase(0, 1);
     }
     return text;

@@ -48,9 +48,8 @@ bool run(const std::vector<std::string>& argv, std::string& output) {
     args.push_back(nullptr);
     gchar* out = nullptr;
     gint status = 0;
-    const gboolean ran =
-        g_spawn_sync(nullptr, args.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &out,
-                     nullptr, &status, nullptr);
+    const gboolean ran = g_spawn_sync(nullptr, args.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr,
+                                      nullptr, &out, nullptr, &status, nullptr);
     output = out != nullptr ? out : "";
     g_free(out);
     return ran && g_spawn_check_wait_status(status, nullptr);
@@ -138,8 +137,7 @@ bool holds_report(const std::vector<std::string>& page, const std::string& repor
     }
     for (size_t start = 0; reason.empty() && start < page.size(); ++start) {
         const size_t indent = page[start].find(wanted[0]);
-        if (indent == std::string::npos ||
-            page[start].find_first_not_of(' ') != indent) {
+        if (indent == std::string::npos || page[start].find_first_not_of(' ') != indent) {
             continue;
         }
         for (size_t i = 0; i < wanted.size(); ++i) {
@@ -149,8 +147,8 @@ bool holds_report(const std::vector<std::string>& page, const std::string& repor
                     : std::string(indent, ' ') + without_trailing_blanks(wanted[i]);
             if (start + i >= page.size() || page[start + i] != expected) {
                 reason = "line " + std::to_string(i + 1) + " is \"" +
-                         (start + i < page.size() ? page[start + i] : "(none)") +
-                         "\", not \"" + expected + "\"";
+                         (start + i < page.size() ? page[start + i] : "(none)") + "\", not \"" +
+                         expected + "\"";
                 break;
             }
         }
@@ -180,6 +178,19 @@ std::string trimmed(const std::string& line) {
         return "";
     }
     return without_trailing_blanks(line.substr(start));
+}
+
+std::string words(const std::vector<std::string>& lines) {
+    std::string result;
+    for (const std::string& line : lines) {
+        size_t start = line.find_first_not_of(' ');
+        while (start != std::string::npos) {
+            const size_t end = line.find(' ', start);
+            result += line.substr(start, end - start) + " ";
+            start = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+        }
+    }
+    return result;
 }
 
 bool holds_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& wanted,

@@ -48,6 +48,9 @@ std::string trimmed(const std::string& line);
 bool holds_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& wanted,
                     std::string* missing = nullptr);
 
+// The words of the lines, each followed by one blank: "a  b\n c" gives "a b c ".
+std::string words(const std::vector<std::string>& lines);
+
 // Runs a command and returns its standard output; false when it could not run or failed.
 bool run(const std::vector<std::string>& argv, std::string& output);
 

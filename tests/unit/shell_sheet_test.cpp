@@ -74,7 +74,8 @@ TEST(SheetPdf, OneA4PageWithHeaderReportAssessmentAndFooter) {
     wanted.push_back("Seite 1 von 1");
     std::string missing;
     EXPECT_TRUE(test_pdf::holds_in_order(lines, wanted, &missing))
-        << "missing: " << missing << "\nin:\n" << testing::PrintToString(lines);
+        << "missing: " << missing << "\nin:\n"
+        << testing::PrintToString(lines);
 }
 
 TEST(SheetPdf, ReportColumnsStandAsInTheFile) {
@@ -130,8 +131,8 @@ TEST(SheetPages, LongReportFlowsOntoFurtherPagesWithoutLosingALine) {
 
 TEST(SheetPages, LinesWiderThanThePageGoOnInTheNextRow) {
     sheet::Sheet s = small_sheet();
-    const std::string wide = "Kraft F / N:                             " + std::string(300, '9') +
-                             ".00000";
+    const std::string wide =
+        "Kraft F / N:                             " + std::string(300, '9') + ".00000";
     const std::string path = "/" + std::string(40, 'x') + "/" + std::string(200, 'y') + ".txt";
     s.header.report_file = path;
     s.content.report = wide + "\nEnde\n";
@@ -166,8 +167,7 @@ TEST(SheetDiagram, AxesCarryTheTickTextsOfTheData) {
             EXPECT_NE(text.find(tick), std::string::npos) << tick;
         }
     }
-    for (const char* label :
-         {"Kennlinie F(s) von s = 0 bis 1 mm", "s / mm", "F / N", "s = 1 mm"}) {
+    for (const char* label : {"Kennlinie F(s) von s = 0 bis 1 mm", "s / mm", "F / N", "s = 1 mm"}) {
         EXPECT_NE(text.find(label), std::string::npos) << label;
     }
 }

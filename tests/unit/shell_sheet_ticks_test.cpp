@@ -58,17 +58,17 @@ TEST(SheetTicks, NiceStepsCoverTheData) {
 TEST(SheetTicks, NoTicksWithoutARange) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const auto& [low, high] : {std::pair{0.0, inf}, std::pair{nan, 1.0},
-                                    std::pair{-1e308, 1e308}, std::pair{-inf, -inf},
-                                    // a range whose ticks would be below the smallest double
-                                    std::pair{-5e-324, 5e-324}}) {
+    for (const auto& [low, high] :
+         {std::pair{0.0, inf}, std::pair{nan, 1.0}, std::pair{-1e308, 1e308}, std::pair{-inf, -inf},
+          // a range whose ticks would be below the smallest double
+          std::pair{-5e-324, 5e-324}}) {
         EXPECT_TRUE(sheet::nice_ticks(low, high).values.empty()) << low << " .. " << high;
     }
 }
 
 TEST(SheetTicks, ExtremeButFiniteRangesStayFewTicks) {
-    for (const auto& [low, high] : {std::pair{0.0, 1e300}, std::pair{1e-300, 2e-300},
-                                    std::pair{1e15, 1e15 + 1.0}}) {
+    for (const auto& [low, high] :
+         {std::pair{0.0, 1e300}, std::pair{1e-300, 2e-300}, std::pair{1e15, 1e15 + 1.0}}) {
         const sheet::Ticks ticks = sheet::nice_ticks(low, high);
         EXPECT_GE(ticks.values.size(), 2u) << low << " .. " << high;
         EXPECT_LE(ticks.values.size(), 7u) << low << " .. " << high;
