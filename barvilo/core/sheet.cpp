@@ -29,8 +29,7 @@ std::string two_decimals(double value) { return sheet::fixed_number(value, 2); }
 
 // F and F zul with two decimals of F zul, or more where two would show equal texts for
 // numbers that differ: the comparison printed is the comparison made.
-void force_texts(double force, double allowed, std::string& force_text,
-                 std::string& allowed_text) {
+void force_texts(double force, double allowed, std::string& force_text, std::string& allowed_text) {
     force_text = input_text(force);
     for (int decimals = 2; decimals <= 10; ++decimals) {
         allowed_text = sheet::fixed_number(allowed, decimals);
@@ -46,8 +45,7 @@ std::string case_picture_file(int buckling_case) {
     if (!is_case(buckling_case)) {
         return "";
     }
-    return shell::pure::number_text::format("Knickfall%d.png",
-                                            buckling_case - BUCKLING_CASE_1 + 1);
+    return shell::pure::number_text::format("Knickfall%d.png", buckling_case - BUCKLING_CASE_1 + 1);
 }
 
 std::string case_caption(int buckling_case) {

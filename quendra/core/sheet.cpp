@@ -34,8 +34,8 @@ std::string input_text(double value) { return sheet::plain_number(value, INPUT_D
 std::string force_text(double force) { return sheet::fixed_number(force, 2) + " N"; }
 
 std::optional<sheet::Diagram> characteristic_diagram(const Spring& spring,
-                                                     const SpringCalculation& calc,
-                                                     double s_start, double s_end) {
+                                                     const SpringCalculation& calc, double s_start,
+                                                     double s_end) {
     const CurvePoints points = characteristic_points(curve_spring(spring, calc), s_start, s_end);
     sheet::Diagram diagram;
     std::vector<sheet::Point> line;
@@ -58,8 +58,8 @@ std::optional<sheet::Diagram> characteristic_diagram(const Spring& spring,
         low = std::min(low, force);
         high = std::max(high, force);
     }
-    diagram.title = "Kennlinie F(s) von s = " + input_text(s_start) + " bis " + input_text(s_end) +
-                    " mm";
+    diagram.title =
+        "Kennlinie F(s) von s = " + input_text(s_start) + " bis " + input_text(s_end) + " mm";
     diagram.x = sheet::nice_axis("s / mm", s_start, s_end);
     diagram.y = sheet::nice_axis("F / N", low, high);
     if (diagram.x.ticks.empty() || diagram.y.ticks.empty()) {
@@ -67,7 +67,8 @@ std::optional<sheet::Diagram> characteristic_diagram(const Spring& spring,
     }
     diagram.polylines.push_back(line);
     if (marked) {
-        diagram.marker = sheet::Marker{{s, force}, "s = " + input_text(s) + " mm"};
+        diagram.marker =
+            sheet::Marker{{s, force}, "s = " + input_text(s) + " mm, F = " + force_text(force)};
     }
     return diagram;
 }
@@ -102,8 +103,7 @@ sheet::Content sheet_content(std::string report, const Spring& spring,
     return content;
 }
 
-std::optional<std::pair<double, double>> read_range(const std::string& text,
-                                                    std::string& refusal) {
+std::optional<std::pair<double, double>> read_range(const std::string& text, std::string& refusal) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) {
         refusal = "--range=" + text + ": erwartet VON:BIS, etwa 0:1";

@@ -26,6 +26,7 @@ std::string force_text(double force);
 // The characteristic of a calculated spring from s_start to s_end: the points of
 // characteristic_points as one line, s / mm against F / N with nice ticks over the points'
 // range, the title "Kennlinie F(s) von s = 0 bis 1 mm", and the operating point (s, F) marked
+// ("s = 1 mm, F = 130.41 N")
 // when s lies within the range. Nothing when no sample has a finite force.
 std::optional<shell::pure::sheet::Diagram> characteristic_diagram(const Spring& spring,
                                                                   const SpringCalculation& calc,
@@ -43,7 +44,6 @@ shell::pure::sheet::Content sheet_content(std::string report, const Spring& spri
 
 // --range's text FROM:TO read as "Kennlinie zeichnen" reads its two fields (the number
 // check, then s1 < s2); the range, or nothing and refusal set to the message naming the option.
-std::optional<std::pair<double, double>> read_range(const std::string& text,
-                                                    std::string& refusal);
+std::optional<std::pair<double, double>> read_range(const std::string& text, std::string& refusal);
 
 } // namespace quendra::core

@@ -74,8 +74,8 @@ std::vector<std::string> assessment(ChainValues freq_hz, int mass_count) {
                    frequency_text(freq_hz[lowest]).c_str(), rotation.c_str())};
 }
 
-sheet::Content sheet_content(std::string report, const WorkSet* work, int mode,
-                             ChainValues freq_hz, int mass_count) {
+sheet::Content sheet_content(std::string report, const WorkSet* work, int mode, ChainValues freq_hz,
+                             int mass_count) {
     sheet::Content content;
     content.report = std::move(report);
     if (work != nullptr && mode >= 1 && mode <= MAX_MASSES) {
