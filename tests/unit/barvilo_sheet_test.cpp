@@ -36,8 +36,8 @@ Figures figures_of(const std::vector<std::string>& texts) {
         values[i] = std::stod(texts[i]);
     }
     Figures f{core::member_from_inputs(values), {}};
-    f.results =
-        core::check_buckling(f.member, core::BUCKLING_CASE_1 + (texts[core::REPORT_CASE_TEXT][0] - '1'));
+    f.results = core::check_buckling(f.member, core::BUCKLING_CASE_1 +
+                                                   (texts[core::REPORT_CASE_TEXT][0] - '1'));
     return f;
 }
 
@@ -90,9 +90,9 @@ TEST(BarviloSheet, AssessmentWithTheCoresFigures) {
         }
     }
     // The figures of case 4 as a reader checks them.
-    EXPECT_EQ(core::recompute_sheet(member_texts("3500", "4"), "").content.assessment[1].substr(
-                  0, 58),
-              "Schlankheitsgrad 45.80 < Grenzschlankheitsgrad 63.77: unel");
+    EXPECT_EQ(
+        core::recompute_sheet(member_texts("3500", "4"), "").content.assessment[1].substr(0, 58),
+        "Schlankheitsgrad 45.80 < Grenzschlankheitsgrad 63.77: unel");
     EXPECT_NE(core::recompute_sheet(member_texts("3500", "4"), "")
                   .content.assessment[1]
                   .find("Re/S = 71.43 N/mm^2, Druckspannung F/A = 44.56 N/mm^2."),
@@ -128,8 +128,7 @@ TEST(BarviloSheet, PdfHoldsTheReportLineForLineOnOneA4Page) {
     const sheet::Recomputed recomputed = core::recompute_sheet(member_texts("3500", "1"), "");
     ASSERT_EQ(recomputed.content.report, report_samples::BARVILO_EXAMPLE);
     const sheet::Sheet page = {
-        {"Knickung von Bauteilen", "barvilo 1.0.0", "11.12.2026 um 14:03", ""},
-        recomputed.content};
+        {"Knickung von Bauteilen", "barvilo 1.0.0", "11.12.2026 um 14:03", ""}, recomputed.content};
     const std::string pdf = shell::pictures::sheet_pdf(page);
     const test_pdf::Info info = test_pdf::info(pdf);
     EXPECT_EQ(info.pages, 1);
@@ -139,9 +138,9 @@ TEST(BarviloSheet, PdfHoldsTheReportLineForLineOnOneA4Page) {
     std::string why;
     EXPECT_TRUE(test_pdf::holds_report(pages[0], recomputed.content.report, &why)) << why;
     const std::string text = test_pdf::words(pages[0]);
-    for (const std::string& want : {std::string("Knickfall 1 (eingespannt/frei)"),
-                                    recomputed.content.assessment[0],
-                                    recomputed.content.assessment[1], std::string("Seite 1 von 1")}) {
+    for (const std::string& want :
+         {std::string("Knickfall 1 (eingespannt/frei)"), recomputed.content.assessment[0],
+          recomputed.content.assessment[1], std::string("Seite 1 von 1")}) {
         EXPECT_NE(text.find(test_pdf::words({want})), std::string::npos) << want;
     }
 }

@@ -116,9 +116,10 @@ TEST(QuendraSheet, CharacteristicOfTheCoresSamplesWithSMarked) {
         EXPECT_EQ(d.y.tick_texts, sheet::nice_axis("F / N", d.y.from, d.y.to).tick_texts);
         EXPECT_EQ(d.marker.has_value(), c.marked) << c.range;
         if (c.marked) {
-            EXPECT_EQ(d.marker->at,
-                      (sheet::Point{spring.deflection, calculation.result_value[0]}));
-            EXPECT_EQ(d.marker->label, "s = " + std::string(c.s) + " mm");
+            EXPECT_EQ(d.marker->at, (sheet::Point{spring.deflection, calculation.result_value[0]}));
+            EXPECT_EQ(d.marker->label,
+                      "s = " + std::string(c.s) +
+                          " mm, F = " + sheet::fixed_number(calculation.result_value[0], 2) + " N");
         }
     }
     // The example over 0..1 mm: forces 0..130.41 N.

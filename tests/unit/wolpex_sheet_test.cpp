@@ -63,8 +63,8 @@ TEST(WolpexSheet, ModeShapeRelativeToItsLargestAmplitude) {
         const std::optional<sheet::Diagram> diagram =
             core::mode_diagram(*example.work, mode, frequency);
         ASSERT_TRUE(diagram) << mode;
-        EXPECT_EQ(diagram->title, format("Eigenform %d: f = %s", mode,
-                                         core::frequency_text(frequency).c_str()));
+        EXPECT_EQ(diagram->title,
+                  format("Eigenform %d: f = %s", mode, core::frequency_text(frequency).c_str()));
         // The mass numbers 1..15 on x, the relative amplitude -1..1 on y.
         std::vector<std::string> numbers;
         for (int i = 1; i <= 15; ++i) {
@@ -112,10 +112,8 @@ TEST(WolpexSheet, ModeOptionAsTheModeEntryTakesIt) {
         {"3", true, ""},
         {"3.7", true, ""}, // the entry's number is truncated
         {"15", true, ""},
-        {"16", false,
-         "--mode=16: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis 15 erlaubt!"},
-        {"99", false,
-         "--mode=99: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis 15 erlaubt!"},
+        {"16", false, "--mode=16: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis 15 erlaubt!"},
+        {"99", false, "--mode=99: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis 15 erlaubt!"},
         {"-1", false, "--mode=-1: Stelle 1: keine Zahl"},
         {"3,5", false, "--mode=3,5: Stelle 2: keine Zahl"},
     };
@@ -146,19 +144,29 @@ TEST(WolpexSheet, AssessmentOfEveryKindOfChain) {
         std::string text;
     };
     const Case cases[] = {
-        {"one rigid-body rotation", {0.0, 5.81206108, 25.9}, 3,
+        {"one rigid-body rotation",
+         {0.0, 5.81206108, 25.9},
+         3,
          "Niedrigste Eigenfrequenz der elastischen Schwingung: F2 = 5.81 Hz (ueber der "
          "Starrkoerperdrehung der freien Kette, F1 = 0 Hz)."},
-        {"a spring of 0 splits the chain", {0.0, 0.0, 12.345}, 3,
+        {"a spring of 0 splits the chain",
+         {0.0, 0.0, 12.345},
+         3,
          "Niedrigste Eigenfrequenz der elastischen Schwingung: F3 = 12.35 Hz (ueber den "
          "Starrkoerperdrehungen F1 bis F2 = 0 Hz)."},
-        {"a very slow vibration", {0.0, 0.004}, 2,
+        {"a very slow vibration",
+         {0.0, 0.004},
+         2,
          "Niedrigste Eigenfrequenz der elastischen Schwingung: F2 = 0.004 Hz (ueber der "
          "Starrkoerperdrehung der freien Kette, F1 = 0 Hz)."},
         {"one mass", {0.0}, 1, "Eine einzelne Drehmasse hat keine elastische Eigenschwingung."},
-        {"no spring at all", {0.0, 0.0}, 2,
+        {"no spring at all",
+         {0.0, 0.0},
+         2,
          "Keine elastische Eigenschwingung: alle Eigenfrequenzen sind 0 Hz."},
-        {"a count the form refuses", {}, 17,
+        {"a count the form refuses",
+         {},
+         17,
          "Keine Eigenfrequenzen: die Anzahl der Drehmassen muss 1 bis 16 sein."},
     };
     for (const Case& c : cases) {
