@@ -208,24 +208,37 @@ Plan make_plan(PangoContext* context, const sheet::Sheet& s, PageSize size) {
     Plan plan;
     plan.frame = page_frame(size);
     plan.rows = sheet_rows(context, s, plan.frame.width);
+    // Every further page starts with the window title, so that a loose page still says what
+    // it belongs to; it is kept apart from the sheet's own rows.
+    const size_t sheet_rows_end = plan.rows.size();
+    std::vector<Row> running;
+    add_text(running, context, HEADER_FONT, s.header.window_title + " (Fortsetzung)",
+             plan.frame.width, PANGO_WRAP_WORD_CHAR);
+    plan.rows.push_back(running.front());
+    const size_t running_row = plan.rows.size() - 1;
+    const double running_height = running.front().height + 8.0;
     plan.pages.emplace_back();
     double y = plan.frame.top;
-    for (size_t i = 0; i < plan.rows.size(); ++i) {
+    bool page_empty = true;
+    for (size_t i = 0; i < sheet_rows_end; ++i) {
         const Row& row = plan.rows[i];
-        if (row.kind == RowKind::gap && plan.pages.back().empty()) {
+        if (row.kind == RowKind::gap && page_empty) {
             continue;
         }
         double needed = row.height;
-        for (size_t j = i; plan.rows[j].keep_with_next && j + 1 < plan.rows.size(); ++j) {
+        for (size_t j = i; plan.rows[j].keep_with_next && j + 1 < sheet_rows_end; ++j) {
             needed += plan.rows[j + 1].height;
         }
-        if (y + needed > plan.frame.bottom && !plan.pages.back().empty()) {
+        if (y + needed > plan.frame.bottom && !page_empty) {
             plan.pages.emplace_back();
-            y = plan.frame.top;
+            plan.pages.back().push_back({running_row, plan.frame.top});
+            y = plan.frame.top + running_height;
+            page_empty = true;
             if (row.kind == RowKind::gap) {
                 continue;
             }
         }
+        page_empty = false;
         plan.pages.back().push_back({i, y});
         y += row.height;
     }

@@ -27,9 +27,10 @@ inline constexpr PageSize A4_PORTRAIT = {210.0 / 25.4 * 72.0, 297.0 / 25.4 * 72.
 using PageRows = std::vector<std::string>;
 
 // The rows of every page of the sheet on pages of that size. The header stands on the first
-// page; the report, the diagram or picture and the assessment follow and go on to the next
-// page where the page is full, between two rows (the diagram and the picture whole, each
-// heading with the row after it); every page ends with "Seite N von M".
+// page, the window title with "(Fortsetzung)" atop every further one; the report, the diagram or
+// picture and the assessment follow and go on to the next page where the page is full, between two
+// rows (the diagram and the picture whole, each heading with the row after it); every page ends
+// with "Seite N von M".
 std::vector<PageRows> sheet_pages(const pure::sheet::Sheet& sheet, PageSize size);
 
 // The number of pages of the sheet on pages of that size (at least 1).

@@ -103,6 +103,9 @@ TEST(SheetPages, LongReportFlowsOntoFurtherPagesWithoutLosingALine) {
         for (size_t p = 0; p < pages.size(); ++p) {
             ASSERT_FALSE(pages[p].empty());
             EXPECT_EQ(pages[p].back(), format("Seite %zu von %zu", p + 1, pages.size()));
+            if (p > 0) {
+                EXPECT_EQ(pages[p].front(), "Knickung von Bauteilen (Fortsetzung)");
+            }
             all.insert(all.end(), pages[p].begin(), pages[p].end() - 1);
         }
         // Every line once, in order, and the diagram and assessment after them.
