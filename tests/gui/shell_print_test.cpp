@@ -32,9 +32,12 @@ struct SheetProgram {
     const std::string* report;
     GtkWidget** first_input; // an input entry, to change after the calculation
     void (*draw)();
-    const char* option; // empty: none
+    const char* option;  // empty: none
     const char* drawing; // the diagram's title or the picture's caption on the sheet
 };
+
+// How a failed check names the program.
+void PrintTo(const SheetProgram& program, std::ostream* out) { *out << program.name; }
 
 void draw_third_mode() {
     gui_test::set_text(wolpex::mode_entry, "3");
@@ -45,17 +48,22 @@ void draw_characteristic() { gui_test::click_quietly(shell::draw_button); }
 
 void draw_nothing() {}
 
-const SheetProgram WOLPEX = {"wolpex",          &wolpex::settings,
-                             &report_samples::WOLPEX_EXAMPLE, &wolpex::inertia_entry[1],
-                             draw_third_mode,   "--mode=3",
-                             "Eigenform 3: f = 25.88 Hz"};
-const SheetProgram QUENDRA = {"quendra",         &quendra::settings,
-                              &report_samples::QUENDRA_EXAMPLE, &quendra::input_entry[0],
-                              draw_characteristic, "",
+const SheetProgram WOLPEX = {
+    "wolpex",        &wolpex::settings, &report_samples::WOLPEX_EXAMPLE, &wolpex::inertia_entry[1],
+    draw_third_mode, "--mode=3",        "Eigenform 3: f = 25.88 Hz"};
+const SheetProgram QUENDRA = {"quendra",
+                              &quendra::settings,
+                              &report_samples::QUENDRA_EXAMPLE,
+                              &quendra::input_entry[0],
+                              draw_characteristic,
+                              "",
                               "Kennlinie F(s) von s = 0 bis 1 mm"};
-const SheetProgram BARVILO = {"barvilo",       &barvilo::settings,
-                              &report_samples::BARVILO_EXAMPLE, &barvilo::input_entry[0],
-                              draw_nothing,    "",
+const SheetProgram BARVILO = {"barvilo",
+                              &barvilo::settings,
+                              &report_samples::BARVILO_EXAMPLE,
+                              &barvilo::input_entry[0],
+                              draw_nothing,
+                              "",
                               "Knickfall 1 (eingespannt/frei)"};
 
 class PrintSheet : public testing::TestWithParam<SheetProgram> {
@@ -77,9 +85,7 @@ class PrintSheet : public testing::TestWithParam<SheetProgram> {
     }
 };
 
-std::string param_name(const testing::TestParamInfo<SheetProgram>& info) {
-    return info.param.name;
-}
+std::string param_name(const testing::TestParamInfo<SheetProgram>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PrintSheet, testing::Values(WOLPEX, QUENDRA, BARVILO),
                          param_name);
