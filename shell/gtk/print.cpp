@@ -25,8 +25,8 @@ pictures::PageSize context_size(GtkPrintContext* context) {
 
 void on_begin_print(GtkPrintOperation* operation, GtkPrintContext* context, gpointer data) {
     const PrintJob* job = static_cast<const PrintJob*>(data);
-    gtk_print_operation_set_n_pages(
-        operation, pictures::sheet_page_count(job->sheet, context_size(context)));
+    gtk_print_operation_set_n_pages(operation,
+                                    pictures::sheet_page_count(job->sheet, context_size(context)));
 }
 
 void on_draw_page(GtkPrintOperation*, GtkPrintContext* context, gint page, gpointer data) {
