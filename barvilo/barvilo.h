@@ -65,5 +65,7 @@ void reset_to_start();
 int on_case_toggled(GtkWidget* widget, gpointer data);
 int on_calculate(GtkWidget* widget, gpointer data);
 int on_save(GtkWidget* widget, gpointer data);
+// The sheet of the last calculation: its report, the picture of its case, the assessment.
+shell::pure::sheet::Content current_sheet();
 
 } // namespace barvilo

@@ -4,6 +4,8 @@
 
 #include "barvilo/barvilo.h"
 #include "barvilo/core/report.h"
+#include "barvilo/core/sheet.h"
+#include "shell/pure/inputs.h"
 
 namespace barvilo {
 
@@ -91,5 +93,10 @@ int on_calculate(GtkWidget*, gpointer) {
 }
 
 int on_save(GtkWidget*, gpointer) { return shell::save_results(&write_current_report); }
+
+shell::pure::sheet::Content current_sheet() {
+    return core::sheet_content(shell::pure::inputs::written(&write_current_report), member,
+                               buckling_case, results);
+}
 
 } // namespace barvilo

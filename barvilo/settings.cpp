@@ -44,6 +44,7 @@ const shell::ProgramSettings settings = {
     .recomputation = {.input_names = core::INPUT_NAMES,
                       .recompute = core::recompute_report,
                       .example_input = "L1"},
+    .sheet = {.current = current_sheet, .recompute = core::recompute_sheet},
 };
 
 } // namespace barvilo

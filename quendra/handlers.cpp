@@ -1,9 +1,13 @@
 // The handlers of quendra: the calculation behind "Rechnen", the characteristic behind
 // "Kennlinie zeichnen" and the report behind "Speichern".
 #include <algorithm>
+#include <optional>
 
 #include "quendra/core/report.h"
+#include "quendra/core/sheet.h"
 #include "quendra/quendra.h"
+#include "shell/pure/inputs.h"
+#include "shell/pure/number_text.h"
 
 namespace quendra {
 
@@ -28,6 +32,8 @@ std::string output_text;
 
 std::string range_text[2];
 double range_value[2];
+bool range_drawn;
+double drawn_range[2];
 
 namespace {
 
@@ -41,6 +47,8 @@ void reset_to_start() {
     std::ranges::fill(range_text, std::string());
     std::ranges::fill(input_value, 0.0);
     std::ranges::fill(range_value, 0.0);
+    range_drawn = false;
+    std::ranges::fill(drawn_range, 0.0);
     working_spring = {};
     calculation = {};
     output_text.clear();
@@ -91,9 +99,30 @@ int on_draw(GtkWidget*, gpointer) {
                      core::characteristic_curve(core::curve_spring(working_spring, calculation),
                                                 range_value[0], range_value[1], geometry),
                      "Sans 10");
+    range_drawn = true;
+    std::ranges::copy(range_value, drawn_range);
     return 0;
 }
 
 int on_save(GtkWidget*, gpointer) { return shell::save_results(&write_current_report); }
+
+shell::pure::sheet::Content current_sheet() {
+    double range[2] = {core::DEFAULT_RANGE_FROM, core::DEFAULT_RANGE_TO};
+    if (range_drawn) {
+        std::ranges::copy(drawn_range, range);
+    } else {
+        // The fields as the button reads them; a range it would refuse leaves the one at start.
+        const std::optional<double> from =
+            shell::pure::number_text::read_real(gtk_entry_get_text(GTK_ENTRY(range_entry[0])));
+        const std::optional<double> to =
+            shell::pure::number_text::read_real(gtk_entry_get_text(GTK_ENTRY(range_entry[1])));
+        if (from && to && *from < *to) {
+            range[0] = *from;
+            range[1] = *to;
+        }
+    }
+    return core::sheet_content(shell::pure::inputs::written(&write_current_report), working_spring,
+                               calculation, range[0], range[1]);
+}
 
 } // namespace quendra

@@ -47,6 +47,10 @@ extern std::string output_text;
 // The deflection range of the latest drawing.
 extern std::string range_text[2];
 extern double range_value[2];
+// Whether a characteristic was drawn since start or the last report opened, and over which
+// range: the sheet draws it over that range.
+extern bool range_drawn;
+extern double drawn_range[2];
 
 // Form builders.
 int build_layout();
@@ -67,5 +71,9 @@ void reset_to_start();
 int on_calculate(GtkWidget* widget, gpointer data);
 int on_draw(GtkWidget* widget, gpointer data);
 int on_save(GtkWidget* widget, gpointer data);
+// The sheet of the last calculation: its report, the characteristic over the range of the last
+// drawing (or, with none, the range fields as "Kennlinie zeichnen" would read them, else the
+// range at start), the assessment.
+shell::pure::sheet::Content current_sheet();
 
 } // namespace quendra

@@ -44,6 +44,13 @@ const shell::ProgramSettings settings = {
                       .recompute = core::recompute_report,
                       .example_input = "t"},
     .picture_area = &curve_area,
+    .sheet = {.current = current_sheet,
+              .recompute = core::recompute_sheet,
+              .option = "range",
+              .option_value = "VON:BIS",
+              .option_help = "mit --pdf: die Kennlinie von s = VON bis BIS mm zeichnen "
+                             "(ohne: 0:1)",
+              .option_refusal = core::range_option_refusal},
 };
 
 } // namespace quendra

@@ -19,6 +19,9 @@ packages=(
   dbus at-spi2-core libatk-adaptor libgail-common python3 python3-pyatspi python3-xlib xclip
   # the SVG pictures of plots rendered by another renderer than the one that wrote them
   librsvg2-bin
+  # the calculation sheets read back as PDF: their text (pdftotext), pages and paper
+  # (pdfinfo), pictures (pdfimages), a page as PNG (pdftoppm)
+  poppler-utils
   # the locale runs
   locales
   # the reliability runs: fuzz targets (clang's libFuzzer) and memcheck

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "shell/pure/inputs.h"
 #include "shell/pure/number_text.h"
 #include "shell/pure/translation.h"
 #include "wolpex/core/report.h"
+#include "wolpex/core/sheet.h"
 #include "wolpex/wolpex.h"
 
 namespace number_text = shell::pure::number_text;
@@ -27,6 +29,7 @@ std::string mode_text;
 int selected_mode;
 double mode_norm;
 double grid_step;
+int drawn_mode;
 
 namespace {
 
@@ -97,6 +100,7 @@ void reset_to_start() {
     selected_mode = 0;
     mode_norm = 0.0;
     grid_step = 0.0;
+    drawn_mode = 0;
     shell::clear_area(plot_area);
     shell::calculation_done = 0;
 }
@@ -107,6 +111,7 @@ int on_calculate(GtkWidget*, gpointer) {
     }
     shell::calculation_done = 1;
     shell::clear_area(plot_area);
+    drawn_mode = 0;
 
     // All sixteen masses and all sixteen stiffness fields are checked, whatever the count.
     if (!shell::read_real_fields(from_one(inertia_entry), from_one(inertia_text),
@@ -157,6 +162,7 @@ int on_draw(GtkWidget*, gpointer) {
     if (shape) {
         shell::clear_area(plot_area);
         shell::draw_plot(plot_area, shape->drawing, PLOT_FONT);
+        drawn_mode = selected_mode;
     }
     return status;
 }
@@ -167,9 +173,15 @@ gboolean on_plot_expose(GtkWidget*, GdkEventExpose*, gpointer) {
     int status = 0;
     const std::optional<core::ModePlot> shape = mode_shape(false, status);
     shell::draw_plot_on_expose(plot_area, shape ? &shape->drawing : nullptr, PLOT_FONT);
+    drawn_mode = shape ? selected_mode : 0;
     return FALSE; // other handlers may paint too
 }
 
 int on_save(GtkWidget*, gpointer) { return shell::save_results(&write_current_report); }
+
+shell::pure::sheet::Content current_sheet() {
+    return core::sheet_content(shell::pure::inputs::written(&write_current_report), work_set.get(),
+                               drawn_mode, freq_hz, mass_count);
+}
 
 } // namespace wolpex

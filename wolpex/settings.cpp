@@ -46,6 +46,12 @@ const shell::ProgramSettings settings = {
                       .recompute = core::recompute_report,
                       .example_input = "J1"},
     .picture_area = &plot_area,
+    .sheet = {.current = current_sheet,
+              .recompute = core::recompute_sheet,
+              .option = "mode",
+              .option_value = "N",
+              .option_help = "mit --pdf: die Eigenform N der Frequenz FN zeichnen (ohne: keine)",
+              .option_refusal = core::mode_option_refusal},
 };
 
 } // namespace wolpex

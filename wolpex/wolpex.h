@@ -53,6 +53,8 @@ extern std::string mode_text;
 extern int selected_mode;
 extern double mode_norm;
 extern double grid_step;
+// The mode the plot shows (0: none), which the sheet draws.
+extern int drawn_mode;
 
 // Form builders.
 int build_layout();
@@ -73,6 +75,8 @@ void reset_to_start();
 int on_calculate(GtkWidget* widget, gpointer data);
 int on_draw(GtkWidget* widget, gpointer data);
 int on_save(GtkWidget* widget, gpointer data);
+// The sheet of the last analysis: its report, the mode the plot shows, the assessment.
+shell::pure::sheet::Content current_sheet();
 // The plot area's "expose_event": the mode shape of the entry drawn again, silently (see
 // on_draw); another mode than the one shown, or none that can be drawn, over the whole area.
 gboolean on_plot_expose(GtkWidget* widget, GdkEventExpose* event, gpointer data);

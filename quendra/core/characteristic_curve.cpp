@@ -21,10 +21,10 @@ struct CurveScale {
 // that is not finite (t = 0, or no complete calculation yet), forces that are all equal
 // (E = 0), or ranges so narrow or so wide that a factor is no longer finite or not zero.
 std::optional<CurveScale> curve_scale(double s_start, double s_end,
-                                      const double (&s)[CURVE_SEGMENTS + 1],
-                                      const double (&force)[CURVE_SEGMENTS + 1], double f_max,
-                                      double f_min, double x_min, double x_max, double y_min,
-                                      double y_max) {
+                                      const std::array<double, CURVE_SEGMENTS + 1>& s,
+                                      const std::array<double, CURVE_SEGMENTS + 1>& force,
+                                      double f_max, double f_min, double x_min, double x_max,
+                                      double y_min, double y_max) {
     for (int i = 0; i <= CURVE_SEGMENTS; ++i) {
         if (!std::isfinite(s[i]) || !std::isfinite(force[i])) {
             return std::nullopt;
@@ -47,6 +47,16 @@ std::optional<CurveScale> curve_scale(double s_start, double s_end,
 
 } // namespace
 
+CurvePoints characteristic_points(const CurveSpring& spring, double s_start, double s_end) {
+    CurvePoints points;
+    const double step = (s_end - s_start) / CURVE_SEGMENTS;
+    for (int i = 0; i <= CURVE_SEGMENTS; ++i) {
+        points.deflection[i] = i * step + s_start;
+        points.force[i] = spring_force(spring, points.deflection[i]);
+    }
+    return points;
+}
+
 plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start, double s_end,
                                    const PlotGeometry& geometry) {
     // The box of the curve; the differences are taken in whole pixels.
@@ -65,13 +75,9 @@ plot::Drawing characteristic_curve(const CurveSpring& spring, double s_start, do
         drawing.line(i * grid_dx, 0.0, i * grid_dx, y_max);
     }
 
-    double s[CURVE_SEGMENTS + 1];
-    double force[CURVE_SEGMENTS + 1];
-    const double step = (s_end - s_start) / CURVE_SEGMENTS;
-    for (int i = 0; i <= CURVE_SEGMENTS; ++i) {
-        s[i] = i * step + s_start;
-        force[i] = spring_force(spring, s[i]);
-    }
+    const CurvePoints points = characteristic_points(spring, s_start, s_end);
+    const std::array<double, CURVE_SEGMENTS + 1>& s = points.deflection;
+    const std::array<double, CURVE_SEGMENTS + 1>& force = points.force;
     // The extremes start from the first sample, not from fixed bounds, so that forces of any
     // magnitude fill the height (with bounds of +-1e100, forces all beyond them would not).
     double f_max = force[0];

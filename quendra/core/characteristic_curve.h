@@ -3,6 +3,8 @@
 // Pure C++ without GTK; the form hands the result to GDK.
 #pragma once
 
+#include <array>
+
 #include "quendra/core/disc_spring.h"
 #include "shell/pure/plot_drawing.h"
 
@@ -16,6 +18,14 @@ struct PlotGeometry {
 };
 
 inline constexpr int CURVE_SEGMENTS = 30;
+
+// The samples of the characteristic: CURVE_SEGMENTS + 1 deflections evenly from s_start to
+// s_end and the spring force at each, the numbers the drawing and the sheet both show.
+struct CurvePoints {
+    std::array<double, CURVE_SEGMENTS + 1> deflection;
+    std::array<double, CURVE_SEGMENTS + 1> force;
+};
+CurvePoints characteristic_points(const CurveSpring& spring, double s_start, double s_end);
 
 // The grid, then the curve from s_start to s_end (the caller has checked s_start < s_end).
 // The deflection range fills the width between the margins, the sampled forces fill the

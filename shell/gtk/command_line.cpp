@@ -44,17 +44,33 @@ std::string leftover_error(const std::string& name, int argc, char** argv) {
     return "";
 }
 
-// What the options of --compute leave wrong: the others without it, it without a report,
-// a --set without its '='.
-std::string compute_error(const std::string& name, const CommandLine& line) {
-    if (!line.compute && !line.settings.empty()) {
-        return usage_error(name, "--set nur zusammen mit --compute");
+// What the options of --compute and --pdf leave wrong: --set without either, --output
+// without --compute, either without a report, the drawing option without --pdf or with a
+// text the program refuses, a --set without its '='.
+std::string compute_error(const std::string& name, const CommandLine& line, bool prints,
+                          const SheetMaking& sheet, bool option_given) {
+    const bool pdf = !line.pdf_path.empty();
+    if (!line.compute && !pdf && !line.settings.empty()) {
+        return usage_error(name, prints ? "--set nur zusammen mit --compute oder --pdf"
+                                        : "--set nur zusammen mit --compute");
     }
     if (!line.compute && !line.output_path.empty()) {
         return usage_error(name, "--output nur zusammen mit --compute");
     }
     if (line.compute && line.report_path.empty()) {
         return usage_error(name, "--compute braucht einen BERICHT");
+    }
+    if (pdf && line.report_path.empty()) {
+        return usage_error(name, "--pdf braucht einen BERICHT");
+    }
+    if (option_given && !pdf) {
+        return usage_error(name, std::string("--") + sheet.option + " nur zusammen mit --pdf");
+    }
+    if (option_given && sheet.option_refusal != nullptr) {
+        const std::string refusal = sheet.option_refusal(line.sheet_option);
+        if (!refusal.empty()) {
+            return usage_error(name, refusal);
+        }
     }
     for (const std::string& setting : line.settings) {
         if (setting.find('=') == std::string::npos) {
@@ -115,6 +131,10 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     gboolean compute = FALSE;
     gchar** set = nullptr;
     gchar* output = nullptr;
+    const SheetMaking& sheet = settings.sheet;
+    const bool prints = takes_report && sheet.recompute != nullptr;
+    gchar* pdf = nullptr;
+    gchar* sheet_option = nullptr;
     std::vector<GOptionEntry> entries = {
         {"version", 0, 0, G_OPTION_ARG_NONE, &show_version,
          "Programmname und Version ausgeben und beenden", nullptr},
@@ -132,6 +152,16 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
             entries.push_back({"output", 0, 0, G_OPTION_ARG_FILENAME, &output,
                                "den Bericht in DATEI statt auf die Standardausgabe schreiben",
                                "DATEI"});
+        }
+        if (prints) {
+            entries.push_back({"pdf", 0, 0, G_OPTION_ARG_FILENAME, &pdf,
+                               "BERICHT ohne Fenster rechnen und sein Rechenblatt als PDF in "
+                               "DATEI schreiben",
+                               "DATEI"});
+            if (sheet.option != nullptr) {
+                entries.push_back({sheet.option, 0, 0, G_OPTION_ARG_STRING, &sheet_option,
+                                   sheet.option_help, sheet.option_value});
+            }
         }
         // Every word that is no option; the usage line shows its description.
         entries.push_back(
@@ -153,6 +183,17 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
                        " in 1.0 1.1 1.2; do " + name + " --compute bericht.txt --set " +
                        settings.recomputation.example_input + "=$" +
                        settings.recomputation.example_input + "; done\n\n";
+    }
+    if (prints) {
+        description += "Mit --pdf=DATEI rechnet " + name +
+                       " den BERICHT ohne Fenster und schreibt sein\n"
+                       "Rechenblatt (Bericht, " +
+                       (sheet.option != nullptr ? "Diagramm" : "Bild") +
+                       " und Bewertung) als PDF in DATEI";
+        description += sheet.option != nullptr
+                           ? std::string(";\n--") + sheet.option + "=" + sheet.option_value +
+                                 " waehlt, was es zeichnet.\n\n"
+                           : std::string(".\n\n");
     }
     description += "Mehr im Handbuch: man " + name;
 
@@ -196,13 +237,21 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     if (output != nullptr) {
         line.output_path = absolute_path(output, working_folder);
     }
+    if (pdf != nullptr) {
+        line.pdf_path = absolute_path(pdf, working_folder);
+    }
+    if (sheet_option != nullptr) {
+        line.sheet_option = sheet_option;
+    }
     if (line.error.empty()) {
-        line.error = compute_error(name, line);
+        line.error = compute_error(name, line, prints, sheet, sheet_option != nullptr);
     }
     g_strfreev(files);
     g_free(working_folder);
     g_strfreev(set);
     g_free(output);
+    g_free(pdf);
+    g_free(sheet_option);
     g_option_context_free(context);
     line.show_version = show_version != FALSE;
     return line;

@@ -31,6 +31,11 @@ struct CommandLine {
     std::vector<std::string> settings;
     // --output=FILE, made absolute like the report; empty: standard output.
     std::string output_path;
+    // --pdf=FILE, made absolute like the report: the sheet of the report is written there
+    // (programs with a sheet); empty: no sheet.
+    std::string pdf_path;
+    // The text of the program's drawing option (--mode, --range), empty when not given.
+    std::string sheet_option;
 };
 
 // Reads the command line with GLib's option parser: the program's own options and GTK's
@@ -42,8 +47,11 @@ struct CommandLine {
 // into the pictures' folder), else from the current folder. The locale is set from the
 // environment (numbers keep the point): the help's headings, GTK's part of it and GLib's own
 // messages follow the user's language. A program with a recomputation takes --compute,
-// --set and --output: --set and --output only with --compute, which needs the report, and
-// every --set as NAME=VALUE; anything else is a wrong command line.
+// --set and --output: --output only with --compute, which needs the report, and every --set
+// as NAME=VALUE; anything else is a wrong command line. A program with a sheet also takes
+// --pdf=FILE, which needs the report, and its drawing option (--mode, --range) only with
+// --pdf, refused when the program's check refuses its text; --set goes with --compute or
+// --pdf, and --compute and --pdf go together (both are done).
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv);
 
 } // namespace shell

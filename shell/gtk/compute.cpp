@@ -9,7 +9,9 @@
 
 #include "shell/files/safe_file.h"
 #include "shell/gtk/open_report.h"
+#include "shell/gtk/print.h"
 #include "shell/gtk/save_flow.h"
+#include "shell/pictures/sheet.h"
 #include "shell/pure/inputs.h"
 
 namespace shell {
@@ -36,9 +38,19 @@ std::string one_line(std::string text) {
     return text;
 }
 
-int refuse(const CommandLine& line, const std::string& message) {
+int refuse(const CommandLine& line, const std::string& message, int status = 1) {
     std::fputs((line.program_name + ": " + message + "\n").c_str(), stderr);
-    return 1;
+    return status;
+}
+
+// Writes a file through the safe writer; the refusal naming it when that fails.
+int write_through_safe_writer(const CommandLine& line, const std::string& path,
+                              const std::string& bytes) {
+    const files::WriteResult written = files::write_file_safely(path, bytes);
+    if (!written.ok()) {
+        return refuse(line, "Die Datei " + shown(path) + " " + one_line(write_failure(written)));
+    }
+    return 0;
 }
 
 // Writes the whole report to standard output; false when it did not all arrive (closed, a
@@ -64,21 +76,42 @@ int compute_report(const ProgramSettings& settings, const CommandLine& line) {
     if (!unknown.empty()) {
         return refuse(line, unknown);
     }
-    const inputs::Recomputed computed = recomputation.recompute(texts);
-    if (!computed.refusal.empty()) {
-        return refuse(line, shown(line.report_path) + ": " + one_line(computed.refusal));
-    }
-    if (line.output_path.empty()) {
-        if (!to_standard_output(computed.report)) {
-            return refuse(line, "Der Bericht konnte nicht vollstaendig auf die Standardausgabe "
-                                "geschrieben werden!");
+    inputs::Recomputed computed;
+    if (line.compute) {
+        computed = recomputation.recompute(texts);
+        if (!computed.refusal.empty()) {
+            return refuse(line, shown(line.report_path) + ": " + one_line(computed.refusal));
         }
-        return 0;
     }
-    const files::WriteResult written = files::write_file_safely(line.output_path, computed.report);
-    if (!written.ok()) {
-        return refuse(line, "Die Datei " + shown(line.output_path) + " " +
-                                one_line(write_failure(written)));
+    std::string pdf;
+    if (!line.pdf_path.empty()) {
+        const pure::sheet::Recomputed sheet = settings.sheet.recompute(texts, line.sheet_option);
+        if (!sheet.refusal.empty()) {
+            // A drawing the form would refuse is a wrong command line; a report it cannot
+            // compute, a refused report.
+            return sheet.option_refused
+                       ? refuse(line, one_line(sheet.refusal), EXIT_USAGE)
+                       : refuse(line, shown(line.report_path) + ": " + one_line(sheet.refusal));
+        }
+        pdf = pictures::sheet_pdf(
+            {sheet_header(settings, line.program_name, line.report_path), sheet.content});
+        if (pdf.empty()) {
+            return refuse(line, "Das Rechenblatt fuer " + shown(line.pdf_path) +
+                                    " konnte nicht erzeugt werden!");
+        }
+    }
+    if (line.compute) {
+        if (line.output_path.empty()) {
+            if (!to_standard_output(computed.report)) {
+                return refuse(line, "Der Bericht konnte nicht vollstaendig auf die "
+                                    "Standardausgabe geschrieben werden!");
+            }
+        } else if (write_through_safe_writer(line, line.output_path, computed.report) != 0) {
+            return 1;
+        }
+    }
+    if (!line.pdf_path.empty()) {
+        return write_through_safe_writer(line, line.pdf_path, pdf);
     }
     return 0;
 }

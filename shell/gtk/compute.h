@@ -1,5 +1,6 @@
-// Computing a report without a window: --compute with --set and --output, for scripts and
-// loops. Needs no display and initialises none of GTK's widgets.
+// Computing a report without a window: --compute with --set and --output, and --pdf with the
+// drawing option, for scripts and loops. Needs no display and initialises none of GTK's
+// widgets.
 #pragma once
 
 #include "shell/gtk/command_line.h"
@@ -13,6 +14,13 @@ namespace shell {
 // standard output or, with --output, through the safe writer to that file. Returns the exit
 // status: 0, or 1 after a German message on standard error that names the file, the input or
 // the value; nothing is written then, and an old output file is left as it was.
+//
+// With --pdf the report is computed on the same path into the program's sheet (with the
+// drawing option as the form would take it), headed as a printed sheet is (sheet_header), and
+// written as PDF through the safe writer. With both --compute and --pdf, both are done:
+// everything is computed before anything is written, then the report, then the sheet. A
+// drawing option that the form would refuse for this report (--mode beyond its count) ends
+// the program with a message and EXIT_USAGE, as a wrong command line does.
 int compute_report(const ProgramSettings& settings, const CommandLine& line);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "shell/gtk/open_report.h"
 #include "shell/files/bounded_read.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"
 
 namespace shell {
@@ -191,6 +192,7 @@ std::string load_report(const std::string& path) {
     }
     program->report_reader.fill(*file.texts);
     calculation_done = 0;
+    last_report_path = path;
     return "";
 }
 

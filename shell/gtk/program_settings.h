@@ -12,6 +12,7 @@
 
 #include "shell/pure/inputs.h"
 #include "shell/pure/report_layout.h"
+#include "shell/pure/sheet.h"
 
 namespace shell {
 
@@ -79,6 +80,26 @@ struct Recomputation {
     const char* example_input = "";
 };
 
+// How a program fills its calculation sheet (printing, --pdf); the shell adds the header and
+// draws it.
+struct SheetMaking {
+    // The sheet of the last calculation, from the program's numbers as that calculation read
+    // them (never the entries' texts): the report "Speichern" would write now, the drawing
+    // the window shows, the assessment.
+    pure::sheet::Content (*current)() = nullptr;
+    // The sheet of a report's texts computed anew (--pdf), with the text of the drawing option
+    // (empty when it was not given).
+    pure::sheet::Recomputed (*recompute)(std::span<const std::string> texts,
+                                         const std::string& option_text) = nullptr;
+    // The option of --pdf that chooses the drawing ("mode": --mode=N, "range": --range=VON:BIS)
+    // with its value's name and its help text; null: the program takes none.
+    const char* option = nullptr;
+    const char* option_value = "";
+    const char* option_help = "";
+    // The option's text checked before anything is read: empty, or the refusal.
+    std::string (*option_refusal)(const std::string& text) = nullptr;
+};
+
 // Everything that makes the shell one program. Filled with designated initializers, so that
 // a member added later has its default in the programs that do not need it.
 struct ProgramSettings {
@@ -105,6 +126,9 @@ struct ProgramSettings {
     // The drawing area whose plot gets the picture menu ("Bild speichern...", "Bild
     // kopieren"): the global that holds it once build_layout has run. Null: no menu.
     GtkWidget** picture_area = nullptr;
+    // The calculation sheet; without its current the program prints nothing, without its
+    // recompute it offers no --pdf.
+    SheetMaking sheet{};
 };
 
 } // namespace shell

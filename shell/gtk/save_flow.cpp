@@ -13,6 +13,7 @@ std::string results_path;
 std::FILE* results_file = nullptr;
 files::FileCalls results_file_calls;
 std::string start_folder = g_get_home_dir();
+std::string last_report_path;
 
 namespace {
 
@@ -158,6 +159,9 @@ int write_results_file(void (*write_report)(std::FILE* file)) {
             write_report(file);
         },
         results_file_calls);
+    if (written.ok()) {
+        last_report_path = results_path;
+    }
     return check_written(written, results_path, REPORT_TEXTS);
 }
 

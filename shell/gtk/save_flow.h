@@ -19,6 +19,9 @@ extern std::FILE* results_file;  // the report's stream while it is written, els
 extern files::FileCalls
     results_file_calls;          // the system calls reports and pictures are written with
 extern std::string start_folder; // where the file chooser opens: the user's home folder
+// The report last saved (written whole) or opened (taken into the form) in this run, which a
+// printed sheet names; empty while there is none.
+extern std::string last_report_path;
 
 // The file chooser: 0 and results_path set when a name was accepted, -1 when cancelled.
 int choose_results_file();

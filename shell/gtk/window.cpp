@@ -76,7 +76,7 @@ int run(const ProgramSettings& settings, int argc, char** argv) {
         std::printf("%s %s\n", command_line.program_name.c_str(), suite_version);
         return 0;
     }
-    if (command_line.compute) {
+    if (command_line.compute || !command_line.pdf_path.empty()) {
         return compute_report(settings, command_line);
     }
     // GTK has read its options already: this opens the display, or ends the program with

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf_reading.h"
 #include "shell/gtk/calculator_shell.h"
 #include "shell/pure/number_text.h"
 #include "test_files.h"
@@ -102,6 +103,46 @@ const shell::ProgramSettings COMPUTER = {
     .summary = "Ein Testprogramm",
     .report_reader = {.read = read_two_numbers, .fill = fill_nothing},
     .recomputation = {.input_names = COMPUTER_NAMES, .recompute = add_up, .example_input = "a"},
+};
+
+// The same program with a calculation sheet: its report, and the option --stufe=N (1 or 2,
+// refused beyond a + b; "x" refused before anything is read) that names its diagram.
+std::string stufe_refusal(const std::string& text) {
+    return text.find_first_not_of("0123456789") == std::string::npos
+               ? ""
+               : "--stufe=" + text + ": Stelle 1: keine Zahl";
+}
+
+shell::pure::sheet::Recomputed sheet_of(std::span<const std::string> texts,
+                                        const std::string& stufe) {
+    shell::pure::sheet::Recomputed result;
+    const shell::pure::inputs::Recomputed report = add_up(texts);
+    result.refusal = report.refusal;
+    if (!result.refusal.empty()) {
+        return result;
+    }
+    if (!stufe.empty() && std::stod(stufe) > std::stod(texts[0]) + std::stod(texts[1])) {
+        result.refusal = "--stufe=" + stufe + ": nur bis a + b erlaubt!";
+        result.option_refused = true;
+        return result;
+    }
+    result.content.report = report.report;
+    result.content.assessment = {"Stufe " + (stufe.empty() ? std::string("keine") : stufe)};
+    return result;
+}
+
+const shell::ProgramSettings PRINTER = {
+    .window_title = "Testprogramm mit Blatt",
+    .build_layout = build_nothing,
+    .program_name = "rechner",
+    .summary = "Ein Testprogramm",
+    .report_reader = {.read = read_two_numbers, .fill = fill_nothing},
+    .recomputation = {.input_names = COMPUTER_NAMES, .recompute = add_up, .example_input = "a"},
+    .sheet = {.recompute = sheet_of,
+              .option = "stufe",
+              .option_value = "N",
+              .option_help = "mit --pdf: die Stufe N",
+              .option_refusal = stufe_refusal},
 };
 
 std::string hint(const std::string& name) {
@@ -411,6 +452,117 @@ TEST(CommandLine, ComputeWritesTheReportOrSaysWhyNot) {
         EXPECT_EQ(err, c.err) << shown;
         EXPECT_EQ(test_files::read_file(output), c.written.empty() ? "alt\n" : c.written) << shown;
     }
+}
+
+TEST(CommandLine, SheetOptions) {
+    gchar* current_folder = g_get_current_dir();
+    const std::string current = current_folder;
+    g_free(current_folder);
+    struct Case {
+        std::vector<std::string> words;
+        std::string error; // the first line of the message; empty: understood
+        std::string pdf = "";
+        std::string option = "";
+    };
+    const Case cases[] = {
+        {{"--pdf=blatt.pdf", "b.txt"}, "", current + "/blatt.pdf"},
+        {{"--working-folder=/home/x", "--pdf", "blatt.pdf", "--stufe=2", "b.txt"},
+         "",
+         "/home/x/blatt.pdf",
+         "2"},
+        {{"--compute", "--pdf=/tmp/b.pdf", "--set", "a=1", "b.txt"}, "", "/tmp/b.pdf"},
+        {{"--pdf=blatt.pdf"}, "rechner: --pdf braucht einen BERICHT\n"},
+        {{"--stufe=2", "b.txt"}, "rechner: --stufe nur zusammen mit --pdf\n"},
+        {{"--pdf=blatt.pdf", "--stufe=x", "b.txt"}, "rechner: --stufe=x: Stelle 1: keine Zahl\n"},
+        {{"--set", "a=1", "b.txt"}, "rechner: --set nur zusammen mit --compute oder --pdf\n"},
+        {{"--pdf=blatt.pdf", "--output=neu.txt", "b.txt"},
+         "rechner: --output nur zusammen mit --compute\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = {"rechner"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        Arguments arguments(words);
+        const std::string shown = testing::PrintToString(c.words);
+        const shell::CommandLine line =
+            shell::parse_command_line(PRINTER, &arguments.argc, &arguments.argv);
+        EXPECT_EQ(line.error, c.error.empty() ? "" : c.error + hint("rechner")) << shown;
+        if (c.error.empty()) {
+            EXPECT_EQ(line.pdf_path, c.pdf) << shown;
+            EXPECT_EQ(line.sheet_option, c.option) << shown;
+        }
+    }
+    // A program without a sheet has no such options.
+    for (const char* option : {"--pdf=blatt.pdf", "--stufe=2"}) {
+        Arguments arguments({"rechner", option, "b.txt"});
+        EXPECT_EQ(shell::parse_command_line(COMPUTER, &arguments.argc, &arguments.argv).error,
+                  "rechner: unbekannte Option \"" + std::string(option) + "\"\n" + hint("rechner"));
+    }
+}
+
+// Every way --pdf ends: the sheet written through the safe writer, or a message on standard
+// error with status 1 (the report or the file) or 2 (a drawing the report does not allow), and
+// the old file as it was.
+TEST(CommandLine, PdfWritesTheSheetOrSaysWhyNot) {
+    const std::string folder = test_files::scratch_folder();
+    const std::string report = folder + "/blatt-bericht.txt";
+    test_files::write_file(report, "TESTBERICHT\n1.0\n2.0\n");
+    const std::string pdf = folder + "/blatt.pdf";
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string err;
+        std::string assessment = ""; // written: the assessment the sheet shows
+        std::string out = "";
+    };
+    const Case cases[] = {
+        {{report}, 0, "", "Stufe keine"},
+        {{"--stufe=3", report}, 0, "", "Stufe 3"},
+        {{"--set", "a=5", "--stufe=7", report}, 0, "", "Stufe 7"},
+        {{"--compute", report}, 0, "", "Stufe keine", "TESTBERICHT\n1.0\n2.0\n"},
+        {{"--stufe=4", report}, 2, "rechner: --stufe=4: nur bis a + b erlaubt!\n"},
+        {{"--compute", "--stufe=4", report}, 2, "rechner: --stufe=4: nur bis a + b erlaubt!\n"},
+        {{"--set", "a=99", report}, 1, "rechner: " + report + ": Zu gross! Hoechstens 100.\n"},
+        {{folder + "/fehlt.txt"},
+         1,
+         "rechner: Die Datei " + folder + "/fehlt.txt kann nicht gelesen werden!\n"},
+    };
+    for (const Case& c : cases) {
+        test_files::write_file(pdf, "alt\n");
+        std::vector<std::string> words = {"rechner", "--pdf=" + pdf};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        Arguments arguments(words);
+        const std::string shown = testing::PrintToString(c.words);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = shell::run(PRINTER, arguments.argc, arguments.argv);
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, c.status) << shown;
+        EXPECT_EQ(err, c.err) << shown;
+        EXPECT_EQ(out, c.out) << shown;
+        const std::string written = test_files::read_file(pdf);
+        if (c.status != 0) {
+            EXPECT_EQ(written, "alt\n") << shown;
+            continue;
+        }
+        ASSERT_TRUE(written.starts_with("%PDF-")) << shown;
+        const std::vector<std::string> lines = test_pdf::text_lines(written);
+        std::string missing;
+        EXPECT_TRUE(
+            test_pdf::holds_in_order(lines,
+                                     {"Testprogramm mit Blatt", "Bericht: " + report, "TESTBERICHT",
+                                      "Bewertung", c.assessment, "Seite 1 von 1"},
+                                     &missing))
+            << shown << ": missing " << missing;
+        EXPECT_EQ(test_pdf::info(written).paper, "A4") << shown;
+    }
+    // A file that cannot be written: the message names it.
+    Arguments arguments({"rechner", "--pdf=" + folder + "/fehlt/blatt.pdf", report});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(shell::run(PRINTER, arguments.argc, arguments.argv), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "rechner: Die Datei " + folder +
+                  "/fehlt/blatt.pdf konnte nicht zum Schreiben geoeffnet werden!\n");
 }
 
 } // namespace

@@ -74,6 +74,12 @@ bool chooser_busy(GtkWidget* chooser) {
     g_list_free(buttons);
     return pressing;
 }
+// GTK's print dialog, told by its type: its header belongs to gtk+-unix-print-2.0, which the
+// tests need for nothing else.
+bool is_print_dialog(GtkWidget* window) {
+    const GType type = g_type_from_name("GtkPrintUnixDialog");
+    return type != 0 && g_type_is_a(G_OBJECT_TYPE(window), type);
+}
 } // namespace
 
 DialogScript::DialogScript() {
@@ -109,7 +115,7 @@ DialogScript& DialogScript::choose_file(const std::string& path, const std::stri
 std::vector<std::string> DialogScript::texts() const {
     std::vector<std::string> found;
     for (const DialogSeen& dialog : seen_) {
-        if (!dialog.is_chooser) {
+        if (!dialog.is_chooser && !dialog.is_print_dialog) {
             found.push_back(dialog.text);
         }
     }
@@ -141,7 +147,8 @@ void DialogScript::look_for_dialogs() {
         }
         other_dialog_open = true;
         if (unanswered == nullptr && g_object_get_data(G_OBJECT(window), HANDLED_KEY) == nullptr &&
-            (GTK_IS_MESSAGE_DIALOG(window) || GTK_IS_FILE_CHOOSER_DIALOG(window))) {
+            (GTK_IS_MESSAGE_DIALOG(window) || GTK_IS_FILE_CHOOSER_DIALOG(window) ||
+             is_print_dialog(window))) {
             unanswered = window;
         }
     }
@@ -310,6 +317,8 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
             seen.active_filter = gtk_file_filter_get_name(active);
         }
         seen.overwrite_confirmation = gtk_file_chooser_get_do_overwrite_confirmation(chooser);
+    } else if (is_print_dialog(dialog)) {
+        seen.is_print_dialog = true;
     } else {
         g_object_get(dialog, "message-type", &seen.type, nullptr);
         seen.text = text_property(G_OBJECT(dialog), "text");
@@ -318,7 +327,7 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
 
     if (next_ >= answers_.size()) {
         ADD_FAILURE() << "A dialog appeared that the test did not expect: \""
-                      << (seen.is_chooser ? seen.title : seen.text) << "\"";
+                      << (seen.is_chooser || seen.is_print_dialog ? seen.title : seen.text) << "\"";
         if (seen.is_chooser) {
             forget_chooser();
         }

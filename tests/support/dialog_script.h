@@ -1,9 +1,9 @@
 // Answers the dialogs of the program under test as a person would, and records what each
 // dialog showed. While a DialogScript lives, a timeout looks every 10 ms for a visible
-// message dialog or file chooser that has not been answered yet, records it and answers it
-// with the next scripted answer. A dialog that finds the script empty fails the test and is
-// closed, so that no test can hang on it; so does a file chooser that does not take the
-// scripted file or stays open after it.
+// message dialog, file chooser or print dialog that has not been answered yet, records it and
+// answers it with the next scripted answer. A dialog that finds the script empty fails the test and
+// is closed, so that no test can hang on it; so does a file chooser that does not take the scripted
+// file or stays open after it.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -26,6 +26,7 @@ inline std::ostream& operator<<(std::ostream& out, const DialogButton& button) {
 
 struct DialogSeen {
     bool is_chooser = false;
+    bool is_print_dialog = false;            // GTK's print dialog (GtkPrintUnixDialog)
     GtkMessageType type = GTK_MESSAGE_OTHER; // message dialogs
     std::string text;                        // message dialogs: the primary text
     std::string title;                       // the window title

@@ -1,14 +1,17 @@
-// The chain of a report analysed anew, on the same path as the form's calculation.
+// The chain of a report analysed anew, on the same path as the form's calculation; its report
+// and its sheet.
 #include "wolpex/core/recompute.h"
 
 #include <memory>
 
 #include "shell/pure/number_text.h"
 #include "shell/pure/translation.h"
+#include "wolpex/core/sheet.h"
 
 namespace wolpex::core {
 
 namespace inputs = shell::pure::inputs;
+namespace number_text = shell::pure::number_text;
 
 const std::array<const char*, REPORT_TEXT_COUNT> INPUT_NAMES = {
     "J1",  "J2",  "J3",  "J4",   "J5",   "J6",   "J7",   "J8",   "J9",   "J10", "J11",
@@ -16,35 +19,94 @@ const std::array<const char*, REPORT_TEXT_COUNT> INPUT_NAMES = {
     "ct7", "ct8", "ct9", "ct10", "ct11", "ct12", "ct13", "ct14", "ct15", "n",
 };
 
-inputs::Recomputed recompute_report(std::span<const std::string> texts) {
+namespace {
+
+// A chain read from its texts and analysed, or the refusal the form would show.
+struct Analysed {
     // Indexed 1..16 like the form's entries: J1..J16, then ct1..ct15 and the count.
     double inertia[MAX_MASSES + 1] = {};
     double stiffness[MAX_MASSES + 1] = {};
-    inputs::Recomputed result;
-    if (!inputs::checked_values(std::span(INPUT_NAMES).first(16), texts.first(16),
-                                std::span(inertia).subspan(1), result.refusal) ||
-        !inputs::checked_values(std::span(INPUT_NAMES).subspan(16), texts.subspan(16),
-                                std::span(stiffness).subspan(1), result.refusal)) {
-        return result;
-    }
-    const int mass_count = truncate_count(stiffness[MAX_MASSES]);
-    const std::unique_ptr<WorkSet> work = WorkSet::make(mass_count);
-    if (work == nullptr) {
-        result.refusal = _(COUNT_REFUSAL);
-        return result;
-    }
-    const AnalysisResult analysis = analyse(*work, inertia, stiffness);
-    if (analysis.outcome != Outcome::completed) {
-        result.refusal =
-            analysis.outcome == Outcome::invalid_input ? analysis.message : _(NOT_CONVERGED);
-        return result;
-    }
     double freq_hz[MAX_MASSES + 1] = {};
-    for (int i = 1; i <= mass_count; ++i) {
-        freq_hz[i] = work->freq_work[i];
+    int mass_count = 0;
+    std::unique_ptr<WorkSet> work;
+    std::string refusal;
+
+    std::string report() const {
+        return inputs::written(
+            [&](std::FILE* file) { write_report(file, inertia, stiffness, mass_count, freq_hz); });
     }
-    result.report = inputs::written(
-        [&](std::FILE* file) { write_report(file, inertia, stiffness, mass_count, freq_hz); });
+};
+
+std::unique_ptr<Analysed> analysed(std::span<const std::string> texts) {
+    auto chain = std::make_unique<Analysed>();
+    if (!inputs::checked_values(std::span(INPUT_NAMES).first(16), texts.first(16),
+                                std::span(chain->inertia).subspan(1), chain->refusal) ||
+        !inputs::checked_values(std::span(INPUT_NAMES).subspan(16), texts.subspan(16),
+                                std::span(chain->stiffness).subspan(1), chain->refusal)) {
+        return chain;
+    }
+    chain->mass_count = truncate_count(chain->stiffness[MAX_MASSES]);
+    chain->work = WorkSet::make(chain->mass_count);
+    if (chain->work == nullptr) {
+        chain->refusal = _(COUNT_REFUSAL);
+        return chain;
+    }
+    const AnalysisResult analysis = analyse(*chain->work, chain->inertia, chain->stiffness);
+    if (analysis.outcome != Outcome::completed) {
+        chain->refusal =
+            analysis.outcome == Outcome::invalid_input ? analysis.message : _(NOT_CONVERGED);
+        return chain;
+    }
+    for (int i = 1; i <= chain->mass_count; ++i) {
+        chain->freq_hz[i] = chain->work->freq_work[i];
+    }
+    return chain;
+}
+
+} // namespace
+
+inputs::Recomputed recompute_report(std::span<const std::string> texts) {
+    const std::unique_ptr<Analysed> chain = analysed(texts);
+    inputs::Recomputed result;
+    result.refusal = chain->refusal;
+    if (result.refusal.empty()) {
+        result.report = chain->report();
+    }
+    return result;
+}
+
+std::string mode_option_refusal(const std::string& text) {
+    const int position = number_text::first_bad_position(text.c_str());
+    if (position == 0) {
+        return "";
+    }
+    return "--mode=" + text + ": " + number_text::format("Stelle %d: keine Zahl", position);
+}
+
+shell::pure::sheet::Recomputed recompute_sheet(std::span<const std::string> texts,
+                                               const std::string& mode_text) {
+    shell::pure::sheet::Recomputed result;
+    result.refusal = mode_option_refusal(mode_text);
+    if (!result.refusal.empty()) {
+        result.option_refused = true;
+        return result;
+    }
+    const std::unique_ptr<Analysed> chain = analysed(texts);
+    if (!chain->refusal.empty()) {
+        result.refusal = chain->refusal;
+        return result;
+    }
+    // As the mode entry: 0 draws nothing, a mode beyond the chain is refused.
+    const int mode = number_text::to_int(mode_text.c_str());
+    if (mode < 0 || mode > chain->mass_count) {
+        result.refusal = number_text::format(
+            "--mode=%s: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis %d erlaubt!",
+            mode_text.c_str(), chain->mass_count);
+        result.option_refused = true;
+        return result;
+    }
+    result.content =
+        sheet_content(chain->report(), chain->work.get(), mode, chain->freq_hz, chain->mass_count);
     return result;
 }
 
