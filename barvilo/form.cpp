@@ -84,7 +84,7 @@ int build_case_frame() {
     GtkWidget* pictures[4];
     for (int i = 0; i < 4; ++i) {
         // A missing picture shows GTK's broken-image placeholder.
-        pictures[i] = gtk_image_new_from_file(CASE_PICTURES[i]);
+        pictures[i] = shell::image_from_file(CASE_PICTURES[i]);
         AtkObject* accessible = gtk_widget_get_accessible(pictures[i]);
         atk_object_set_name(accessible, CASE_PICTURE_NAMES[i]);
         atk_object_set_description(accessible, CASE_PICTURE_DESCRIPTIONS[i]);

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             files.push_back(row.image_file.c_str());
         }
         for (const char* file : files) {
-            GdkPixbuf* picture = gdk_pixbuf_new_from_file(file, nullptr);
+            GdkPixbuf* picture = shell::load_picture(file);
             if (picture != nullptr) {
                 g_object_unref(picture);
             }
