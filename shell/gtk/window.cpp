@@ -118,6 +118,19 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     return main_window;
 }
 
+void start_gtk(int* argc, char*** argv) {
+    // GTK took the user's locale when its options were read; numbers keep the point.
+    use_c_numeric_locale();
+    // Pango's font map reads fontconfig's configuration and font caches on a thread of its
+    // own from the moment it is made. Made here, after the last change of the locale, it
+    // reads them while GTK opens the display and the window is built, instead of holding up
+    // the first text of the form.
+    pango_cairo_font_map_get_default();
+    // GTK has read its options already: this opens the display, or ends the program with
+    // GTK's own message when there is none.
+    gtk_init(argc, argv);
+}
+
 int run(const ProgramSettings& settings, int argc, char** argv) {
     const CommandLine command_line = parse_command_line(settings, &argc, &argv);
     if (!command_line.error.empty()) {
@@ -128,10 +141,7 @@ int run(const ProgramSettings& settings, int argc, char** argv) {
         std::printf("%s %s\n", command_line.program_name.c_str(), suite_version);
         return 0;
     }
-    // GTK has read its options already: this opens the display, or ends the program with
-    // GTK's own message when there is none.
-    gtk_init(&argc, &argv);
-    use_c_numeric_locale();
+    start_gtk(&argc, &argv);
     create_main_window(settings);
     if (!command_line.report_path.empty()) {
         open_report(command_line.report_path);

@@ -28,6 +28,11 @@ extern GtkWidget* draw_button;
 // display GTK ends the program with its own message and status 1.
 int run(const ProgramSettings& settings, int argc, char** argv);
 
+// GTK's start-up in run(), once the command line is read: numbers keep the point, Pango's font
+// map begins to read the fonts, and the display is opened (without one GTK ends the program
+// with its own message and status 1).
+void start_gtk(int* argc, char*** argv);
+
 // Everything of run() between GTK's start-up and the main loop: the main window with its
 // title, icon and form, the program at its start state, calculation_done cleared. Returns
 // main_window.
