@@ -134,9 +134,11 @@ int build_layout() {
     shell::new_hboxes({&geometry_row, &case_row});
     shell::new_vboxes({&input_box, &action_box, &result_box, &main_vbox});
 
-    build_input_frame();
+    // The pictures first, while fontconfig is still at work (see shell::start_gtk): the input
+    // frame's entries wait for it.
     build_case_frame();
     shell::build_action_bar(action_box);
+    build_input_frame();
     build_results_frame();
     shell::connect_signals();
 
