@@ -84,7 +84,7 @@ int build_case_frame() {
     GtkWidget* pictures[4];
     for (int i = 0; i < 4; ++i) {
         // A missing picture shows GTK's broken-image placeholder.
-        pictures[i] = gtk_image_new_from_file(CASE_PICTURES[i]);
+        pictures[i] = shell::image_from_file(CASE_PICTURES[i]);
         AtkObject* accessible = gtk_widget_get_accessible(pictures[i]);
         atk_object_set_name(accessible, CASE_PICTURE_NAMES[i]);
         atk_object_set_description(accessible, CASE_PICTURE_DESCRIPTIONS[i]);
@@ -134,9 +134,11 @@ int build_layout() {
     shell::new_hboxes({&geometry_row, &case_row});
     shell::new_vboxes({&input_box, &action_box, &result_box, &main_vbox});
 
-    build_input_frame();
+    // The pictures first, while fontconfig is still at work (see shell::start_gtk): the input
+    // frame's entries wait for it.
     build_case_frame();
     shell::build_action_bar(action_box);
+    build_input_frame();
     build_results_frame();
     shell::connect_signals();
 

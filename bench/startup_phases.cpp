@@ -6,8 +6,11 @@
 // prints "<exec> <gtk_init> <fonts> <pictures> <widgets> <first drawing>":
 //   exec           from the exec of startup_probe (STARTUP_PROBE_START_NS) to main: the
 //                  loading and linking of the shared libraries
-//   gtk_init       GTK's start: display connection, theme, settings
-//   fonts          the first text laid out in the default font: fontconfig and the font
+//   gtk_init       GTK's start: display connection, theme, settings (for a program as run()
+//                  does it: the command line, then shell::start_gtk, which sets fontconfig
+//                  to work on Pango's thread)
+//   fonts          the first text laid out in the default font: fontconfig and the font (for
+//                  a program what is left of fontconfig's work by then)
 //   pictures       the first loads of the program's pictures (icon and buttons)
 //   widgets        create_main_window: the widgets, the pictures decoded again, the size
 //                  negotiation and the X windows (the minimal window: window and button)
@@ -81,8 +84,14 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> marks{entered};
-    gtk_init(&argc, &argv);
-    shell::use_c_numeric_locale();
+    if (settings != nullptr) {
+        // As run() starts: the command line (only the program's name here), then GTK.
+        int program_argc = 1;
+        shell::parse_command_line(*settings, &program_argc, &argv);
+        shell::start_gtk(&program_argc, &argv);
+    } else {
+        gtk_init(&argc, &argv);
+    }
     marks.push_back(now_ms());
 
     // A label's layout in the default style's font, as the first label of the form does.
@@ -102,7 +111,7 @@ int main(int argc, char** argv) {
             files.push_back(row.image_file.c_str());
         }
         for (const char* file : files) {
-            GdkPixbuf* picture = gdk_pixbuf_new_from_file(file, nullptr);
+            GdkPixbuf* picture = shell::load_picture(file);
             if (picture != nullptr) {
                 g_object_unref(picture);
             }

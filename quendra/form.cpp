@@ -104,8 +104,11 @@ int build_layout() {
     shell::new_hboxes({&range_hbox});
     shell::new_vboxes({&plot_vbox, &plot_box, &main_vbox});
 
+    // The action bar's pictures first, while fontconfig is still at work (see
+    // shell::start_gtk): the input frame's entries wait for it. The bar also creates
+    // draw_button for the range frame.
+    shell::build_action_bar(action_box);
     build_input_frame();
-    shell::build_action_bar(action_box); // creates draw_button for the range frame
     build_results_frame();
     build_range_frame();
 

@@ -122,9 +122,11 @@ int build_layout() {
     shell::new_hboxes({&stiffness_box});
     shell::new_vboxes({&input_box, &action_box, &result_box, &plot_box, &content_box, &outer_box});
 
+    // The action bar's pictures first, while fontconfig is still at work (see
+    // shell::start_gtk): the frames' entries wait for it.
+    shell::build_action_bar(action_box);
     build_masses_frame();
     build_stiffness_frame();
-    shell::build_action_bar(action_box);
     build_results_frame();
     build_plot_frame();
 

@@ -64,8 +64,12 @@ void paint(GdkDrawable* target, GdkGC* line_gc, const pure::plot::Drawing& drawi
 } // namespace
 
 void clear_area(GtkWidget* area) {
+    // Without a plot the area shows its background only. Left alone, the programs' reset at
+    // start-up does not make cairo's first connection to the X server (six round trips)
+    // before the window is mapped.
+    const bool shown = shown_plot(area) != nullptr;
     forget_plot(area);
-    if (area->window != nullptr) {
+    if (shown && area->window != nullptr) {
         gdk_window_clear(area->window);
     }
 }

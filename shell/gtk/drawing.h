@@ -20,7 +20,8 @@ void draw_plot(GtkWidget* area, const pure::plot::Drawing& drawing, const char* 
 // plot on every expose, from its inputs.
 void draw_plot_on_expose(GtkWidget* area, const pure::plot::Drawing* drawing, const char* font);
 
-// Clears the area's window to its background (nothing when it is not realised yet).
+// Forgets the area's plot and clears its window to its background; an area that shows no
+// plot, or is not realised yet, is left as it is.
 void clear_area(GtkWidget* area);
 
 // A plot as its area shows it: the drawing last drawn on the area with draw_plot (until

@@ -39,6 +39,19 @@ GtkWidget* new_field_table(guint rows, guint columns) {
     return table;
 }
 
+namespace {
+
+GtkWidget* new_entry() {
+    GtkWidget* entry = gtk_entry_new();
+    // GTK looks for a password character the font can show when the entry is made, and again
+    // each time the entry gets a style, with a text layout for each character it tries. The
+    // fields show their text, so the one found first is kept.
+    gtk_entry_set_invisible_char(GTK_ENTRY(entry), gtk_entry_get_invisible_char(GTK_ENTRY(entry)));
+    return entry;
+}
+
+} // namespace
+
 void name_by_label(GtkWidget* label, GtkWidget* entry) {
     gtk_label_set_mnemonic_widget(GTK_LABEL(label), entry);
     atk_object_set_name(gtk_widget_get_accessible(entry), gtk_label_get_text(GTK_LABEL(label)));
@@ -49,7 +62,7 @@ void attach_fields(GtkWidget* table, std::span<const Field> fields, std::span<Gt
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];
         GtkWidget* label = gtk_label_new(field.label.c_str());
-        GtkWidget* entry = gtk_entry_new();
+        GtkWidget* entry = new_entry();
         entries[i] = entry;
         if (!labels.empty()) {
             labels[i] = label;

@@ -33,11 +33,66 @@ const char* caption(const char* text) {
     return caption_buffer;
 }
 
+namespace {
+
+// The picture in the bytes of a whole PNG file, or null when they are none. A file cut short
+// lacks the closing IEND chunk: the loader would show the rows it got, where
+// gdk_pixbuf_new_from_file refuses the file.
+GdkPixbuf* read_png(const gchar* bytes, gsize size) {
+    static constexpr char iend[] = "\0\0\0\0IEND\xae\x42\x60\x82";
+    constexpr gsize iend_size = sizeof iend - 1;
+    if (size < iend_size || std::memcmp(bytes + size - iend_size, iend, iend_size) != 0) {
+        return nullptr;
+    }
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (loader == nullptr) {
+        return nullptr;
+    }
+    GdkPixbuf* picture = nullptr;
+    // A failed write closes the loader itself.
+    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes), size, nullptr) &&
+        gdk_pixbuf_loader_close(loader, nullptr)) {
+        picture = gdk_pixbuf_loader_get_pixbuf(loader);
+        g_object_ref(picture);
+    }
+    g_object_unref(loader);
+    return picture;
+}
+
+} // namespace
+
+GdkPixbuf* load_picture(const char* file) {
+    // gdk_pixbuf_new_from_file guesses the type of every file from its first bytes through
+    // the whole MIME database; a PNG file goes straight to the PNG loader, and only a file
+    // that is no PNG after all is left to that guess.
+    GdkPixbuf* picture = nullptr;
+    if (g_str_has_suffix(file, ".png")) {
+        gchar* bytes = nullptr;
+        gsize size = 0;
+        if (!g_file_get_contents(file, &bytes, &size, nullptr)) {
+            return nullptr;
+        }
+        picture = read_png(bytes, size);
+        g_free(bytes);
+    }
+    return picture != nullptr ? picture : gdk_pixbuf_new_from_file(file, nullptr);
+}
+
+GtkWidget* image_from_file(const char* file) {
+    GdkPixbuf* picture = load_picture(file);
+    if (picture == nullptr) {
+        return gtk_image_new_from_stock(GTK_STOCK_MISSING_IMAGE, GTK_ICON_SIZE_BUTTON);
+    }
+    GtkWidget* image = gtk_image_new_from_pixbuf(picture);
+    g_object_unref(picture);
+    return image;
+}
+
 void set_window_icon(GtkWidget* window, const char* file) {
-    // Asking for the error keeps GTK from printing a warning; the window simply has no icon.
-    GError* error = nullptr;
-    if (!gtk_window_set_icon_from_file(GTK_WINDOW(window), file, &error)) {
-        g_clear_error(&error);
+    // A missing or unreadable file leaves the window without an icon.
+    if (GdkPixbuf* icon = load_picture(file)) {
+        gtk_window_set_icon(GTK_WINDOW(window), icon);
+        g_object_unref(icon);
     }
 }
 
@@ -65,6 +120,19 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     return main_window;
 }
 
+void start_gtk(int* argc, char*** argv) {
+    // GTK took the user's locale when its options were read; numbers keep the point.
+    use_c_numeric_locale();
+    // Pango's font map reads fontconfig's configuration and font caches on a thread of its
+    // own from the moment it is made. Made here, after the last change of the locale, it
+    // reads them while GTK opens the display and the window is built, instead of holding up
+    // the first text of the form.
+    pango_cairo_font_map_get_default();
+    // GTK has read its options already: this opens the display, or ends the program with
+    // GTK's own message when there is none.
+    gtk_init(argc, argv);
+}
+
 int run(const ProgramSettings& settings, int argc, char** argv) {
     pure::bind_translations();
     const CommandLine command_line = parse_command_line(settings, &argc, &argv);
@@ -76,13 +144,12 @@ int run(const ProgramSettings& settings, int argc, char** argv) {
         std::printf("%s %s\n", command_line.program_name.c_str(), suite_version);
         return 0;
     }
+    // Numbers keep the point: GTK's options took the user's locale when they were read.
+    use_c_numeric_locale();
     if (command_line.compute || !command_line.pdf_path.empty()) {
         return compute_report(settings, command_line);
     }
-    // GTK has read its options already: this opens the display, or ends the program with
-    // GTK's own message when there is none.
-    gtk_init(&argc, &argv);
-    use_c_numeric_locale();
+    start_gtk(&argc, &argv);
     create_main_window(settings);
     if (!command_line.report_path.empty()) {
         open_report(command_line.report_path);
@@ -94,7 +161,7 @@ int run(const ProgramSettings& settings, int argc, char** argv) {
 GtkWidget* make_icon_label_box(const char* image_file, const char* label) {
     GtkWidget* box = gtk_hbox_new(FALSE, 0);
     gtk_container_set_border_width(GTK_CONTAINER(box), 2);
-    GtkWidget* image = gtk_image_new_from_file(image_file);
+    GtkWidget* image = image_from_file(image_file);
     GtkWidget* text = gtk_label_new(label);
     gtk_box_pack_start(GTK_BOX(box), image, FALSE, FALSE, 3);
     gtk_box_pack_start(GTK_BOX(box), text, FALSE, FALSE, 15);

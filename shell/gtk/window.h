@@ -28,10 +28,23 @@ extern GtkWidget* draw_button;
 // display GTK ends the program with its own message and status 1.
 int run(const ProgramSettings& settings, int argc, char** argv);
 
+// GTK's start-up in run(), once the command line is read: numbers keep the point, Pango's font
+// map begins to read the fonts, and the display is opened (without one GTK ends the program
+// with its own message and status 1).
+void start_gtk(int* argc, char*** argv);
+
 // Everything of run() between GTK's start-up and the main loop: the main window with its
 // title, icon and form, the program at its start state, calculation_done cleared. Returns
 // main_window.
 GtkWidget* create_main_window(const ProgramSettings& settings);
+
+// The picture in a file, as gdk_pixbuf_new_from_file reads it, or null when it cannot be
+// read. A file named *.png goes to the PNG loader first, without a guess of its type.
+GdkPixbuf* load_picture(const char* file);
+
+// A GtkImage of the (still) picture in a file, as gtk_image_new_from_file shows it: GTK's
+// missing-image picture at button size when the file cannot be read.
+GtkWidget* image_from_file(const char* file);
 
 // Sets a window's icon from a picture file; a missing or unreadable file is passed over.
 void set_window_icon(GtkWidget* window, const char* file);
