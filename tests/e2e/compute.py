@@ -35,9 +35,9 @@ def check(condition, what):
         print("FAIL: " + what, file=sys.stderr)
 
 
-def run(path, *args, stdout=subprocess.PIPE):
+def run(path, *args, stdout=subprocess.PIPE, lang="C.UTF-8"):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "LC_ALL", "LANGUAGE")}
-    env["LANG"] = "C.UTF-8"
+    env["LANG"] = lang
     return subprocess.run([path, *args], env=env, stdout=stdout, stderr=subprocess.PIPE,
                           timeout=30)
 
@@ -52,6 +52,10 @@ def check_program(path, corpus, scratch):
     r = run(path, "--compute", example)
     check((r.returncode, r.stdout, r.stderr) == (0, report, b""),
           "%s --compute: status %d, %d bytes, %r" % (name, r.returncode, len(r.stdout), r.stderr))
+    # In a German locale, whose numbers have a comma, the report keeps its points.
+    r = run(path, "--compute", example, lang="de_DE.UTF-8")
+    check((r.returncode, r.stdout) == (0, report),
+          "%s --compute in de_DE.UTF-8: status %d, %r" % (name, r.returncode, r.stderr))
 
     output = os.path.join(scratch, name + "-neu.txt")
     r = run(path, "--compute", example, "--output", output)
