@@ -2,6 +2,7 @@
 // and the results with the verdict.
 #include "barvilo/barvilo.h"
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace barvilo {
 
@@ -19,41 +20,41 @@ namespace {
 // left, I, E, Re down the right, S alone in the last row. The example member is a round steel
 // bar of 10 mm diameter, 229 mm long.
 const shell::Field INPUT_FIELDS[core::INPUT_COUNT] = {
-    {"Kraft F / N", "3500", 1, 0},
-    {"Knicklaenge L1 / mm", "229", 1, 1},
-    {"Flaeche A / mm^2", "78.54", 1, 2},
-    {"Flaechentraegheitsmoment I / mm^4", "490.87", 3, 0},
-    {"E-Modul E / (N/mm^2)", "206000", 3, 1},
-    {"Streckgrenze Re / (N/mm^2)", "500", 3, 2},
-    {"Sicherheit / 1", "7", 1, 3},
+    {N_("Kraft F / N"), "3500", 1, 0},
+    {N_("Knicklaenge L1 / mm"), "229", 1, 1},
+    {N_("Flaeche A / mm^2"), "78.54", 1, 2},
+    {N_("Flaechentraegheitsmoment I / mm^4"), "490.87", 3, 0},
+    {N_("E-Modul E / (N/mm^2)"), "206000", 3, 1},
+    {N_("Streckgrenze Re / (N/mm^2)"), "500", 3, 2},
+    {N_("Sicherheit / 1"), "7", 1, 3},
 };
 
 // The results in display order, empty until the first calculation: 0-3 down the left, 4-6
 // down the right; the verdict stands under them.
 const shell::Field RESULT_FIELDS[core::RESULT_COUNT] = {
-    {"freie Knicklaenge / mm", "", 1, 0},   {"Traegheitsradius / mm", "", 1, 1},
-    {"Schlankheitsgrad / 1", "", 1, 2},     {"Grenzschlankheitsgrad / 1", "", 1, 3},
-    {"Druckspannung / (N/mm^2)", "", 3, 0}, {"zul. Druckspannung / (N/mm^2)", "", 3, 1},
-    {"zul. Maximalkraft / N", "", 3, 2},
+    {N_("freie Knicklaenge / mm"), "", 1, 0},   {N_("Traegheitsradius / mm"), "", 1, 1},
+    {N_("Schlankheitsgrad / 1"), "", 1, 2},     {N_("Grenzschlankheitsgrad / 1"), "", 1, 3},
+    {N_("Druckspannung / (N/mm^2)"), "", 3, 0}, {N_("zul. Druckspannung / (N/mm^2)"), "", 3, 1},
+    {N_("zul. Maximalkraft / N"), "", 3, 2},
 };
 
 const char* const CASE_LABELS[4] = {
-    "Knickfall 1 (eingespannt/frei)",
-    "Knickfall 2 (gelenkig/gelenkig)",
-    "Knickfall 3 (eingespannt/gelenkig)",
-    "Knickfall 4 (eingespannt/eingespannt)",
+    N_("Knickfall 1 (eingespannt/frei)"),
+    N_("Knickfall 2 (gelenkig/gelenkig)"),
+    N_("Knickfall 3 (eingespannt/gelenkig)"),
+    N_("Knickfall 4 (eingespannt/eingespannt)"),
 };
 const char* const CASE_PICTURES[4] = {"Knickfall1.png", "Knickfall2.png", "Knickfall3.png",
                                       "Knickfall4.png"};
 // What each picture shows, for screen readers.
-const char* const CASE_PICTURE_NAMES[4] = {"Bild Knickfall 1", "Bild Knickfall 2",
-                                           "Bild Knickfall 3", "Bild Knickfall 4"};
+const char* const CASE_PICTURE_NAMES[4] = {N_("Bild Knickfall 1"), N_("Bild Knickfall 2"),
+                                           N_("Bild Knickfall 3"), N_("Bild Knickfall 4")};
 const char* const CASE_PICTURE_DESCRIPTIONS[4] = {
-    "Stab unten eingespannt, oben frei, Kraft F am freien Ende; freie Knicklaenge s_k = 2 l",
-    "Stab an beiden Enden gelenkig gelagert, Kraft F oben; freie Knicklaenge s_k = l",
-    "Stab unten eingespannt, oben gelenkig gelagert, Kraft F oben; freie Knicklaenge "
-    "s_k = 0.7 l",
-    "Stab an beiden Enden eingespannt, Kraft F oben; freie Knicklaenge s_k = 0.5 l",
+    N_("Stab unten eingespannt, oben frei, Kraft F am freien Ende; freie Knicklaenge s_k = 2 l"),
+    N_("Stab an beiden Enden gelenkig gelagert, Kraft F oben; freie Knicklaenge s_k = l"),
+    N_("Stab unten eingespannt, oben gelenkig gelagert, Kraft F oben; freie Knicklaenge "
+       "s_k = 0.7 l"),
+    N_("Stab an beiden Enden eingespannt, Kraft F oben; freie Knicklaenge s_k = 0.5 l"),
 };
 
 void attach(GtkWidget* table, GtkWidget* child, guint column, guint row, guint span = 1) {
@@ -63,7 +64,7 @@ void attach(GtkWidget* table, GtkWidget* child, guint column, guint row, guint s
 } // namespace
 
 int build_input_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Geometrie"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Geometrie")));
     GtkWidget* table = shell::new_field_table(4, 4);
     shell::attach_fields(table, INPUT_FIELDS, input_entry, true);
     shell::pack(geometry_row, frame);
@@ -72,11 +73,11 @@ int build_input_frame() {
 }
 
 int build_case_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Auswahl"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Auswahl")));
     // The first button starts a new group (also when a form is built again).
     case_group = nullptr;
     for (int i = 0; i < 4; ++i) {
-        case_buttons[i] = gtk_radio_button_new_with_label(case_group, CASE_LABELS[i]);
+        case_buttons[i] = gtk_radio_button_new_with_label(case_group, _(CASE_LABELS[i]));
         case_group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(case_buttons[i]));
     }
     // No handler is connected yet, so this selects case 1 without clearing anything.
@@ -86,8 +87,8 @@ int build_case_frame() {
         // A missing picture shows GTK's broken-image placeholder.
         pictures[i] = shell::image_from_file(CASE_PICTURES[i]);
         AtkObject* accessible = gtk_widget_get_accessible(pictures[i]);
-        atk_object_set_name(accessible, CASE_PICTURE_NAMES[i]);
-        atk_object_set_description(accessible, CASE_PICTURE_DESCRIPTIONS[i]);
+        atk_object_set_name(accessible, _(CASE_PICTURE_NAMES[i]));
+        atk_object_set_description(accessible, _(CASE_PICTURE_DESCRIPTIONS[i]));
     }
     GtkWidget* table = shell::new_field_table(2, 4);
     for (guint i = 0; i < 4; ++i) {
@@ -100,12 +101,12 @@ int build_case_frame() {
 }
 
 int build_results_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Ergebnisse"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Ergebnisse")));
     GtkWidget* table = shell::new_field_table(4, 4);
     shell::attach_fields(table, RESULT_FIELDS, result_entry, false,
                          std::span(result_label).first<core::RESULT_COUNT>());
     // The verdict over both columns of the right pair, under the results.
-    verdict_label = gtk_label_new(core::VERDICT_UNKNOWN);
+    verdict_label = gtk_label_new(_(core::VERDICT_UNKNOWN));
     attach(table, verdict_label, 2, 3, 2);
     shell::pack(result_box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
@@ -130,7 +131,7 @@ void fill_from_report(std::span<const std::string> texts) {
 }
 
 int build_layout() {
-    GtkWidget* input_frame = gtk_frame_new(shell::caption("Eingabedaten"));
+    GtkWidget* input_frame = gtk_frame_new(shell::caption(_("Eingabedaten")));
     shell::new_hboxes({&geometry_row, &case_row});
     shell::new_vboxes({&input_box, &action_box, &result_box, &main_vbox});
 

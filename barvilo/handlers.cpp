@@ -6,6 +6,7 @@
 #include "barvilo/core/report.h"
 #include "barvilo/core/sheet.h"
 #include "shell/pure/inputs.h"
+#include "shell/pure/translation.h"
 
 namespace barvilo {
 
@@ -39,7 +40,7 @@ void write_current_report(std::FILE* file) {
     core::write_report(file, input_value, buckling_case, result_value, verdict);
 }
 
-void show_verdict() { gtk_label_set_text(GTK_LABEL(verdict_label), verdict); }
+void show_verdict() { gtk_label_set_text(GTK_LABEL(verdict_label), _(verdict)); }
 
 } // namespace
 

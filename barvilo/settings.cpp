@@ -3,6 +3,7 @@
 #include "barvilo/barvilo.h"
 #include "barvilo/core/recompute.h"
 #include "barvilo/core/report.h"
+#include "shell/pure/translation.h"
 
 namespace barvilo {
 
@@ -23,23 +24,24 @@ const shell::SignalRow SIGNAL_ROWS[] = {
 } // namespace
 
 const shell::ProgramSettings settings = {
-    .window_title = "Knickung von Bauteilen",
+    .window_title = N_("Knickung von Bauteilen"),
     .icon_file = "barvilo.png",
     .chooser_icon_file = "barvilo_speichern.png",
-    .about_text = "Ein Rechenprogramm fuer Knickung von\n"
-                  "Dr.-Ing. N. N. und Dipl.-Ing. N. N.\n"
-                  "Lehrstuhl fuer Maschinenelemente\n"
-                  "Technische Hochschule Musterstadt\n"
-                  "24.8.2010\n"
-                  "\n"
-                  "http://www.example.org/maschinenelemente\n"
-                  "http://www.example.org/software",
+    .about_text = N_("Ein Rechenprogramm fuer Knickung von\n"
+                     "Dr.-Ing. N. N. und Dipl.-Ing. N. N.\n"
+                     "Lehrstuhl fuer Maschinenelemente\n"
+                     "Technische Hochschule Musterstadt\n"
+                     "24.8.2010\n"
+                     "\n"
+                     "http://www.example.org/maschinenelemente\n"
+                     "http://www.example.org/software"),
     .action_rows = ACTION_ROWS,
     .signal_rows = SIGNAL_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
     .program_name = "barvilo",
-    .summary = "Knicknachweis eines Druckstabs fuer die vier Euler-Faelle (Euler oder Tetmajer)",
+    .summary =
+        N_("Knicknachweis eines Druckstabs fuer die vier Euler-Faelle (Euler oder Tetmajer)"),
     .report_reader = {.read = core::read_report, .fill = fill_from_report},
     .recomputation = {.input_names = core::INPUT_NAMES,
                       .recompute = core::recompute_report,

@@ -1,6 +1,7 @@
 // The form of quendra: the spring's data, the action bar, the results, and the plot frame
 // with the deflection range, the draw button and the drawing area, in one column.
 #include "quendra/quendra.h"
+#include "shell/pure/translation.h"
 
 namespace quendra {
 
@@ -18,25 +19,25 @@ namespace {
 
 // The example spring, in index order of input_entry.
 const shell::Field INPUT_FIELDS[core::INPUT_COUNT] = {
-    {"Aussendurchmesser De / mm", "100", 1, 0},
-    {"E-Modul E / (N/mm^2)", "206000", 3, 0},
-    {"Innendurchmesser Di / mm", "50", 1, 1},
-    {"Querkontraktionszahl nue", "0.3", 3, 1},
-    {"Dicke t / mm", "1", 1, 2},
-    {"Stuelphoehe h0 / mm", "1", 3, 2},
-    {"Federweg s / mm", "1", 1, 3},
+    {N_("Aussendurchmesser De / mm"), "100", 1, 0},
+    {N_("E-Modul E / (N/mm^2)"), "206000", 3, 0},
+    {N_("Innendurchmesser Di / mm"), "50", 1, 1},
+    {N_("Querkontraktionszahl nue"), "0.3", 3, 1},
+    {N_("Dicke t / mm"), "1", 1, 2},
+    {N_("Stuelphoehe h0 / mm"), "1", 3, 2},
+    {N_("Federweg s / mm"), "1", 1, 3},
 };
 
 // In index order of result_entry; "--" until the first calculation.
 const shell::Field RESULT_FIELDS[core::RESULT_COUNT] = {
-    {"Federkraft F / N", "--", 1, 0},       {"Spannung 1 / (N/mm^2)", "--", 3, 0},
-    {"Arbeit W / mJ", "--", 1, 1},          {"Spannung 2 / (N/mm^2)", "--", 3, 1},
-    {"Spannung OM / (N/mm^2)", "--", 1, 2}, {"Spannung 3 / (N/mm^2)", "--", 3, 2},
+    {N_("Federkraft F / N"), "--", 1, 0},       {N_("Spannung 1 / (N/mm^2)"), "--", 3, 0},
+    {N_("Arbeit W / mJ"), "--", 1, 1},          {N_("Spannung 2 / (N/mm^2)"), "--", 3, 1},
+    {N_("Spannung OM / (N/mm^2)"), "--", 1, 2}, {N_("Spannung 3 / (N/mm^2)"), "--", 3, 2},
 };
 
 const shell::Field RANGE_FIELDS[2] = {
-    {"Federweg von s1 / mm", "0", 1, 0},
-    {"Federweg bis s2 / mm", "1", 3, 0},
+    {N_("Federweg von s1 / mm"), "0", 1, 0},
+    {N_("Federweg bis s2 / mm"), "1", 3, 0},
 };
 
 // A table of four columns holding the fields.
@@ -50,7 +51,7 @@ GtkWidget* new_fields_table(guint rows, std::span<const shell::Field> fields,
 } // namespace
 
 int build_input_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Geometrie und Werkstoffdaten"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Geometrie und Werkstoffdaten")));
     GtkWidget* table = new_fields_table(4, INPUT_FIELDS, input_entry, true);
     shell::pack(input_box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
@@ -58,7 +59,7 @@ int build_input_frame() {
 }
 
 int build_results_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Ergebnisse"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Ergebnisse")));
     GtkWidget* table = new_fields_table(3, RESULT_FIELDS, result_entry, false);
     shell::pack(result_box, frame);
     gtk_container_add(GTK_CONTAINER(frame), table);
@@ -67,7 +68,7 @@ int build_results_frame() {
 
 // Needs draw_button (from the action bar) and curve_area.
 int build_range_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Federkennlinie zeichnen von - bis"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Federkennlinie zeichnen von - bis")));
     GtkWidget* table = new_fields_table(1, RANGE_FIELDS, range_entry, true);
     shell::pack(range_hbox, table);
     shell::pack(range_hbox, shell::draw_button);

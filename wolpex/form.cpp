@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 #include "wolpex/wolpex.h"
 
 namespace number_text = shell::pure::number_text;
@@ -45,7 +46,7 @@ const std::vector<shell::Field> STIFFNESS_FIELDS = [] {
     for (int i = 1; i <= 15; ++i) {
         fields.push_back(grid_field(i, number_text::format("ct%d / (Nm/rad)", i), texts[i - 1]));
     }
-    fields.push_back(grid_field(16, "Anzahl der Drehmassen", texts[15]));
+    fields.push_back(grid_field(16, N_("Anzahl der Drehmassen"), texts[15]));
     return fields;
 }();
 // F1..F16, empty until the first analysis; under them the mode to draw.
@@ -56,7 +57,7 @@ const std::vector<shell::Field> FREQUENCY_FIELDS = [] {
     }
     return fields;
 }();
-const shell::Field MODE_FIELD = {"Eigenform welcher Frequenz zeichnen?", "0", 3, 4, 2};
+const shell::Field MODE_FIELD = {N_("Eigenform welcher Frequenz zeichnen?"), "0", 3, 4, 2};
 
 // A frame of sixteen label/entry pairs, four a row.
 void build_input_frame(const char* title, GtkWidget* box, std::span<GtkWidget*> entries,
@@ -71,17 +72,18 @@ void build_input_frame(const char* title, GtkWidget* box, std::span<GtkWidget*> 
 } // namespace
 
 int build_masses_frame() {
-    build_input_frame("Massen", masses_box, from_one(inertia_entry), MASS_FIELDS);
+    build_input_frame(_("Massen"), masses_box, from_one(inertia_entry), MASS_FIELDS);
     return 0;
 }
 
 int build_stiffness_frame() {
-    build_input_frame("Steifigkeiten", stiffness_box, from_one(stiffness_entry), STIFFNESS_FIELDS);
+    build_input_frame(_("Steifigkeiten"), stiffness_box, from_one(stiffness_entry),
+                      STIFFNESS_FIELDS);
     return 0;
 }
 
 int build_results_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Ergebnisse"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Ergebnisse")));
     GtkWidget* table = shell::new_field_table(5, 8);
     shell::attach_fields(table, FREQUENCY_FIELDS, frequency_entry, false);
     shell::attach_fields(table, {&MODE_FIELD, 1}, {&mode_entry, 1}, true);
@@ -109,7 +111,7 @@ void fill_from_report(std::span<const std::string> texts) {
 }
 
 int build_plot_frame() {
-    GtkWidget* frame = gtk_frame_new(shell::caption("Frequenzplot"));
+    GtkWidget* frame = gtk_frame_new(shell::caption(_("Frequenzplot")));
     plot_area = gtk_drawing_area_new();
     gtk_widget_set_size_request(plot_area, plot_size.width, plot_size.height);
     shell::pack(plot_box, frame);

@@ -13,6 +13,8 @@
 #include "shell/gtk/save_flow.h"
 #include "shell/pictures/sheet.h"
 #include "shell/pure/inputs.h"
+#include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -48,7 +50,8 @@ int write_through_safe_writer(const CommandLine& line, const std::string& path,
                               const std::string& bytes) {
     const files::WriteResult written = files::write_file_safely(path, bytes);
     if (!written.ok()) {
-        return refuse(line, "Die Datei " + shown(path) + " " + one_line(write_failure(written)));
+        return refuse(line, pure::number_text::format(_("Die Datei %s %s"), shown(path).c_str(),
+                                                      one_line(write_failure(written)).c_str()));
     }
     return 0;
 }
@@ -67,7 +70,9 @@ int compute_report(const ProgramSettings& settings, const CommandLine& line) {
     const ReportFile file =
         read_report_file(line.report_path, settings.report_reader, line.program_name);
     if (!file.texts) {
-        return refuse(line, "Die Datei " + shown(line.report_path) + " " + file.refusal +
+        return refuse(line, pure::number_text::format(_("Die Datei %s %s"),
+                                                      shown(line.report_path).c_str(),
+                                                      file.refusal.c_str()) +
                                 (file.reason.empty() ? "" : "\n" + file.reason));
     }
     std::vector<std::string> texts = *file.texts;
@@ -96,15 +101,16 @@ int compute_report(const ProgramSettings& settings, const CommandLine& line) {
         pdf = pictures::sheet_pdf(
             {sheet_header(settings, line.program_name, line.report_path), sheet.content});
         if (pdf.empty()) {
-            return refuse(line, "Das Rechenblatt fuer " + shown(line.pdf_path) +
-                                    " konnte nicht erzeugt werden!");
+            return refuse(line, pure::number_text::format(
+                                    _("Das Rechenblatt fuer %s konnte nicht erzeugt werden!"),
+                                    shown(line.pdf_path).c_str()));
         }
     }
     if (line.compute) {
         if (line.output_path.empty()) {
             if (!to_standard_output(computed.report)) {
-                return refuse(line, "Der Bericht konnte nicht vollstaendig auf die "
-                                    "Standardausgabe geschrieben werden!");
+                return refuse(line, _("Der Bericht konnte nicht vollstaendig auf die "
+                                      "Standardausgabe geschrieben werden!"));
             }
         } else if (write_through_safe_writer(line, line.output_path, computed.report) != 0) {
             return 1;

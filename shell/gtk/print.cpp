@@ -7,6 +7,7 @@
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"
 #include "shell/pictures/sheet.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -121,7 +122,7 @@ int print_sheet(GtkPrintOperationAction action, const std::string& export_path) 
     int status = 0;
     if (result == GTK_PRINT_OPERATION_RESULT_ERROR) {
         show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
-                     std::string("Das Rechenblatt konnte nicht gedruckt werden!\n") +
+                     std::string(_("Das Rechenblatt konnte nicht gedruckt werden!")) + "\n" +
                          (error != nullptr ? error->message : ""));
         status = -1;
     } else if (result == GTK_PRINT_OPERATION_RESULT_APPLY) {
