@@ -46,9 +46,9 @@ std::optional<double> checked_value(std::string_view name, const std::string& te
                                     std::string& refusal) {
     const int position = number_text::first_bad_position(text.c_str());
     if (position != 0) {
-        refusal = number_text::format("Eingabe %.*s = \"%s\": Stelle %d: keine Zahl",
-                                      static_cast<int>(name.size()), name.data(), text.c_str(),
-                                      position);
+        refusal =
+            number_text::format("Eingabe %.*s = \"%s\": Stelle %d: keine Zahl",
+                                static_cast<int>(name.size()), name.data(), text.c_str(), position);
         return std::nullopt;
     }
     return number_text::to_real(text.c_str());

@@ -28,12 +28,13 @@ TEST(Inputs, SettingsChangeTheNamedTextsInOrder) {
         {{"h0="}, "", {"100", "206000", "50", "0.3", "1", "", "1"}},
         {{"s=a=b"}, "", {"100", "206000", "50", "0.3", "1", "1", "a=b"}},
         // Names are matched exactly.
-        {{"T=1"}, "--set T=1: keine Eingabe namens \"T\"; die Namen: De, E, Di, nue, t, h0, s",
+        {{"T=1"},
+         "--set T=1: keine Eingabe namens \"T\"; die Namen: De, E, Di, nue, t, h0, s",
          start},
-        {{"t =1"}, "--set t =1: keine Eingabe namens \"t \"; die Namen: De, E, Di, nue, t, h0, s",
+        {{"t =1"},
+         "--set t =1: keine Eingabe namens \"t \"; die Namen: De, E, Di, nue, t, h0, s",
          start},
-        {{"=1"}, "--set =1: keine Eingabe namens \"\"; die Namen: De, E, Di, nue, t, h0, s",
-         start},
+        {{"=1"}, "--set =1: keine Eingabe namens \"\"; die Namen: De, E, Di, nue, t, h0, s", start},
         {{"t"}, "--set t: erwartet NAME=WERT", start},
         // The settings before a refused one are made.
         {{"t=3", "x=1", "s=2"},

@@ -15,7 +15,9 @@ namespace inputs = shell::pure::inputs;
 
 namespace {
 
-std::vector<std::string> example_texts() { return *wolpex::core::read_report(report_samples::WOLPEX_EXAMPLE); }
+std::vector<std::string> example_texts() {
+    return *wolpex::core::read_report(report_samples::WOLPEX_EXAMPLE);
+}
 
 TEST(WolpexRecompute, TheExampleIsTheSameReportAgain) {
     const inputs::Recomputed computed = wolpex::core::recompute_report(example_texts());

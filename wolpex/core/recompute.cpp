@@ -10,8 +10,8 @@ namespace wolpex::core {
 namespace inputs = shell::pure::inputs;
 
 const std::array<const char*, REPORT_TEXT_COUNT> INPUT_NAMES = {
-    "J1",  "J2",  "J3",  "J4",  "J5",  "J6",  "J7",   "J8",   "J9",   "J10",  "J11",
-    "J12", "J13", "J14", "J15", "J16", "ct1", "ct2",  "ct3",  "ct4",  "ct5",  "ct6",
+    "J1",  "J2",  "J3",  "J4",   "J5",   "J6",   "J7",   "J8",   "J9",   "J10", "J11",
+    "J12", "J13", "J14", "J15",  "J16",  "ct1",  "ct2",  "ct3",  "ct4",  "ct5", "ct6",
     "ct7", "ct8", "ct9", "ct10", "ct11", "ct12", "ct13", "ct14", "ct15", "n",
 };
 
