@@ -57,13 +57,14 @@ class ResultsFileScope {
 
 } // namespace
 
-std::optional<ChosenName> choose_file_to_save(const char* title,
-                                              std::span<const ChooserFilter> filters) {
-    GtkWidget* chooser = gtk_file_chooser_dialog_new(
-        caption(title), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, GTK_STOCK_OK, GTK_RESPONSE_OK,
-        GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
+std::optional<ChosenName> choose_file(GtkFileChooserAction action, const char* title,
+                                      std::span<const ChooserFilter> filters,
+                                      const std::string& folder) {
+    GtkWidget* chooser =
+        gtk_file_chooser_dialog_new(caption(title), nullptr, action, GTK_STOCK_OK, GTK_RESPONSE_OK,
+                                    GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
     // A folder that does not exist leaves the chooser in GTK's default folder.
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start_folder.c_str());
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
     gtk_window_set_position(GTK_WINDOW(chooser), GTK_WIN_POS_CENTER);
     std::vector<GtkFileFilter*> added; // owned by the chooser
     for (const ChooserFilter& f : filters) {
@@ -92,6 +93,11 @@ std::optional<ChosenName> choose_file_to_save(const char* title,
     }
     gtk_widget_destroy(chooser);
     return chosen;
+}
+
+std::optional<ChosenName> choose_file_to_save(const char* title,
+                                              std::span<const ChooserFilter> filters) {
+    return choose_file(GTK_FILE_CHOOSER_ACTION_SAVE, title, filters, start_folder);
 }
 
 int confirm_overwrite(const std::string& path, const SavedFileTexts& texts) {

@@ -1,6 +1,6 @@
-// Saving files, reports and pictures alike: the file chooser, the overwrite question, the
-// refusal of names that are not regular files, and every failure of the safe writer in a
-// dialog.
+// Saving files, reports and pictures alike: the file chooser (also the one that opens
+// files), the overwrite question, the refusal of names that are not regular files, and every
+// failure of the safe writer in a dialog.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -47,7 +47,7 @@ struct SavedFileTexts {
     const char* overwrite_question; // asked when the chosen name exists
 };
 
-// A filter of the save chooser: its name as shown and the pattern of the names it shows.
+// A filter of a file chooser: its name as shown and the pattern of the names it shows.
 struct ChooserFilter {
     const char* name;
     const char* pattern;
@@ -59,10 +59,15 @@ struct ChosenName {
     size_t filter = 0;
 };
 
-// The suite's save chooser, for reports and pictures alike: the title, no parent, centred,
-// OK then Cancel, opened in start_folder with the program's chooser picture, the filters in
-// order (the first chosen). The accepted name, or none when cancelled; the answer is left in
+// The suite's file chooser, to save or to open (action): the title, no parent, centred, OK
+// then Cancel, opened in folder with the program's chooser picture, the filters in order (the
+// first chosen). The accepted name, or none when cancelled; the answer is left in
 // dialog_response.
+std::optional<ChosenName> choose_file(GtkFileChooserAction action, const char* title,
+                                      std::span<const ChooserFilter> filters,
+                                      const std::string& folder);
+
+// The save chooser, for reports and pictures alike: choose_file to save, in start_folder.
 std::optional<ChosenName> choose_file_to_save(const char* title,
                                               std::span<const ChooserFilter> filters);
 
