@@ -3,6 +3,7 @@
 #include "shell/gtk/command_line.h"
 #include "shell/gtk/compute.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/keys.h"
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/picture_menu.h"
 
@@ -61,6 +62,7 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     if (settings.report_reader.read != nullptr) {
         accept_report_drops();
     }
+    add_window_keys();
     return main_window;
 }
 

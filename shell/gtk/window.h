@@ -29,8 +29,8 @@ extern GtkWidget* draw_button;
 int run(const ProgramSettings& settings, int argc, char** argv);
 
 // Everything of run() between GTK's start-up and the main loop: the main window with its
-// title, icon and form, the program at its start state, calculation_done cleared. Returns
-// main_window.
+// title, icon, form and keys, the program at its start state, calculation_done cleared.
+// Returns main_window.
 GtkWidget* create_main_window(const ProgramSettings& settings);
 
 // Sets a window's icon from a picture file; a missing or unreadable file is passed over.

@@ -1,0 +1,237 @@
+// The keys of the main window in wolpex, quendra and barvilo: each key acts exactly as a click
+// on its button (the same handlers, the same dialogs), from whichever field has the focus;
+// Ctrl+Q and Ctrl+W end the program; no key acts while a dialog is open.
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "barvilo/barvilo.h"
+#include "dialog_script.h"
+#include "gui_helpers.h"
+#include "program_window.h"
+#include "quendra/quendra.h"
+#include "shell/gtk/calculator_shell.h"
+#include "wolpex/wolpex.h"
+
+namespace {
+
+using gui_test::DialogScript;
+
+struct KeyProgram {
+    const char* name;
+    const shell::ProgramSettings* settings;
+    GtkWidget** input;  // the first input field
+    GtkWidget** result; // a result field, which takes the focus but no typing
+};
+
+void PrintTo(const KeyProgram& program, std::ostream* out) { *out << program.name; }
+
+const KeyProgram PROGRAMS[] = {
+    {"wolpex", &wolpex::settings, &wolpex::inertia_entry[1], &wolpex::frequency_entry[0]},
+    {"quendra", &quendra::settings, &quendra::input_entry[0], &quendra::result_entry[0]},
+    {"barvilo", &barvilo::settings, &barvilo::input_entry[0], &barvilo::result_entry[0]},
+};
+
+constexpr GdkModifierType CTRL = GDK_CONTROL_MASK;
+constexpr GdkModifierType NONE = static_cast<GdkModifierType>(0);
+
+struct Key {
+    const char* name;
+    guint keyval;
+    GdkModifierType modifiers;
+};
+
+const Key CTRL_RETURN = {"Ctrl+Return", GDK_KEY_Return, CTRL};
+const Key CTRL_KP_ENTER = {"Ctrl+KP_Enter", GDK_KEY_KP_Enter, CTRL};
+const Key CTRL_S = {"Ctrl+S", GDK_KEY_s, CTRL};
+const Key CTRL_O = {"Ctrl+O", GDK_KEY_o, CTRL};
+const Key CTRL_Q = {"Ctrl+Q", GDK_KEY_q, CTRL};
+const Key CTRL_W = {"Ctrl+W", GDK_KEY_w, CTRL};
+const Key F1 = {"F1", GDK_KEY_F1, NONE};
+const Key CTRL_D = {"Ctrl+D", GDK_KEY_d, CTRL};
+
+const std::string NOT_COMPUTED = "Berechnung noch nicht durchgefuert!";
+const std::string RECOMPUTE = "Berechnung wurde schon durchgefuert!\n\nNeu Rechnen?\n";
+
+// The labels of the buttons clicked, in order, by a click or a key alike.
+std::vector<std::string> clicked;
+
+void record_click(GtkButton*, gpointer label) {
+    clicked.emplace_back(static_cast<const char*>(label));
+}
+
+class Keys : public testing::TestWithParam<KeyProgram> {
+  protected:
+    void SetUp() override {
+        gui_test::open_program_window(*GetParam().settings);
+        for (const shell::ActionRow& row : GetParam().settings->action_rows) {
+            g_signal_connect(*row.button, "clicked", G_CALLBACK(record_click),
+                             const_cast<char*>(row.label));
+        }
+        clicked.clear();
+    }
+    void TearDown() override { gui_test::close_program_window(); }
+
+    static GtkWidget* input() { return *GetParam().input; }
+    static GtkWidget* result() { return *GetParam().result; }
+    static bool draws() { return shell::draw_button != nullptr; }
+
+    // Blocks the handlers of every button, so that a click is only recorded.
+    static void block_handlers() {
+        for (const shell::ActionRow& row : GetParam().settings->action_rows) {
+            g_signal_handlers_block_by_func(*row.button, reinterpret_cast<gpointer>(row.on_clicked),
+                                            nullptr);
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, Keys, testing::ValuesIn(PROGRAMS),
+                         [](const testing::TestParamInfo<KeyProgram>& program) {
+                             return std::string(program.param.name);
+                         });
+
+// What a click or a key brought: the buttons clicked and the texts of the dialogs.
+struct Outcome {
+    std::vector<std::string> clicked;
+    std::vector<std::string> texts;
+    bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+    *out << "clicked " << testing::PrintToString(outcome.clicked) << ", dialogs "
+         << testing::PrintToString(outcome.texts);
+}
+
+// Each key against a click on its button, from the same state with the same answers: the same
+// button clicked once, the same dialogs. Pressed in an input field and in a result field.
+TEST_P(Keys, EachKeyActsAsAClickOnItsButton) {
+    struct Case {
+        Key key;
+        GtkWidget** button;
+        int calculation_done; // before the click and before the key
+        int answer;           // to each dialog
+        std::vector<std::string> texts;
+    };
+    std::vector<Case> cases = {
+        {CTRL_RETURN, &shell::calculate_button, 1, GTK_RESPONSE_NO, {RECOMPUTE}},
+        {CTRL_KP_ENTER, &shell::calculate_button, 1, GTK_RESPONSE_NO, {RECOMPUTE}},
+        {CTRL_S, &shell::save_button, 0, GTK_RESPONSE_OK, {NOT_COMPUTED}},
+        {F1, &shell::info_button, 0, GTK_RESPONSE_OK, {GetParam().settings->about_text}},
+    };
+    if (draws()) {
+        // wolpex draws nothing before a calculation, quendra says so.
+        cases.push_back({CTRL_D, &shell::draw_button, 0, GTK_RESPONSE_OK,
+                         std::string(GetParam().name) == "quendra"
+                             ? std::vector<std::string>{NOT_COMPUTED}
+                             : std::vector<std::string>{}});
+    }
+    for (const Case& c : cases) {
+        auto run = [&](auto act) {
+            shell::calculation_done = c.calculation_done;
+            clicked.clear();
+            DialogScript script;
+            for (size_t i = 0; i < c.texts.size(); ++i) {
+                script.answer(c.answer);
+            }
+            act();
+            gui_test::settle();
+            return Outcome{clicked, script.texts()};
+        };
+        const Outcome by_click = run([&] { gtk_button_clicked(GTK_BUTTON(*c.button)); });
+        ASSERT_EQ(by_click.clicked.size(), 1u) << c.key.name;
+        EXPECT_EQ(by_click.texts, c.texts) << c.key.name;
+        for (GtkWidget* field : {input(), result()}) {
+            const Outcome by_key =
+                run([&] { gui_test::press_key(field, c.key.keyval, c.key.modifiers); });
+            EXPECT_EQ(by_key, by_click) << c.key.name;
+            EXPECT_EQ(shell::calculation_done, c.calculation_done) << c.key.name;
+        }
+    }
+}
+
+// Ctrl+Return in a fresh form computes, without a question; once more, it asks.
+TEST_P(Keys, CtrlReturnComputesAndThenAsks) {
+    {
+        DialogScript none;
+        gui_test::press_key(input(), GDK_KEY_Return, CTRL);
+        EXPECT_TRUE(none.seen().empty());
+    }
+    EXPECT_EQ(shell::calculation_done, 1);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Rechnen"});
+    DialogScript script;
+    script.answer(GTK_RESPONSE_YES);
+    gui_test::press_key(input(), GDK_KEY_Return, CTRL);
+    EXPECT_EQ(script.texts(), std::vector<std::string>{RECOMPUTE});
+    EXPECT_EQ(shell::calculation_done, 1);
+}
+
+// "Beenden" ends the main loop: the keys are pressed inside it, which they end.
+TEST_P(Keys, CtrlQAndCtrlWEndTheProgram) {
+    for (const Key& key : {CTRL_Q, CTRL_W}) {
+        struct Run {
+            const Key* key;
+            GtkWidget* field;
+            bool timed_out = false;
+        } run{&key, input()};
+        clicked.clear();
+        g_idle_add(
+            [](gpointer data) {
+                const Run* r = static_cast<Run*>(data);
+                gui_test::press_key(r->field, r->key->keyval, r->key->modifiers);
+                return FALSE;
+            },
+            &run);
+        const guint guard = g_timeout_add(
+            5000,
+            [](gpointer data) {
+                static_cast<Run*>(data)->timed_out = true;
+                gtk_main_quit();
+                return FALSE;
+            },
+            &run);
+        gtk_main();
+        EXPECT_FALSE(run.timed_out) << key.name << " did not end the main loop";
+        if (!run.timed_out) {
+            g_source_remove(guard);
+        }
+        EXPECT_EQ(clicked, std::vector<std::string>{"Beenden"}) << key.name;
+    }
+}
+
+// A modal dialog's grab sends the main window's keys to the dialog: no key clicks a button
+// or opens anything while a message is open.
+TEST_P(Keys, NoKeyActsWhileADialogIsOpen) {
+    block_handlers();
+    for (const Key& key :
+         {CTRL_RETURN, CTRL_KP_ENTER, CTRL_S, CTRL_O, CTRL_Q, CTRL_W, F1, CTRL_D}) {
+        DialogScript script;
+        script.answer(GTK_RESPONSE_OK,
+                      [&] { gui_test::press_key(input(), key.keyval, key.modifiers); });
+        shell::show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "Eine Meldung");
+        gui_test::settle();
+        EXPECT_EQ(script.texts(), std::vector<std::string>{"Eine Meldung"}) << key.name;
+        EXPECT_TRUE(clicked.empty()) << key.name;
+        clicked.clear();
+    }
+    // Without the dialog the same keys click.
+    gui_test::press_key(input(), GDK_KEY_s, CTRL);
+    EXPECT_EQ(clicked, std::vector<std::string>{"Speichern"});
+}
+
+// A key clicks only a button that a person could click; barvilo has no drawing key.
+TEST_P(Keys, NoKeyForAButtonThatCannotBeClicked) {
+    block_handlers();
+    gtk_widget_set_sensitive(shell::save_button, FALSE);
+    gui_test::press_key(input(), GDK_KEY_s, CTRL);
+    EXPECT_TRUE(clicked.empty());
+    gtk_widget_set_sensitive(shell::save_button, TRUE);
+    gui_test::press_key(input(), GDK_KEY_d, CTRL);
+    EXPECT_EQ(clicked, draws() ? std::vector<std::string>{GetParam().name == std::string("wolpex")
+                                                              ? "Eigenform zeichnen"
+                                                              : "Kennlinie zeichnen"}
+                               : std::vector<std::string>{});
+}
+
+} // namespace
