@@ -14,5 +14,6 @@
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/picture_menu.h"
 #include "shell/gtk/program_settings.h"
+#include "shell/gtk/recent_files.h"
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"

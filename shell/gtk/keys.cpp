@@ -1,17 +1,20 @@
 // The keys of the main window: the shell's table, the program's rows, and the accel group
 // that carries them.
 #include "shell/gtk/keys.h"
+#include "shell/gtk/open_report.h"
 #include "shell/gtk/window.h"
 
 namespace shell {
 
 namespace {
 
-// The keys every program has. Printing goes on Ctrl+P here, beside the other file keys.
+// The keys every program has, in the order the help and the manual pages list them.
 const KeyRow SHELL_KEYS[] = {
     {GDK_Return, GDK_CONTROL_MASK, &calculate_button},
     {GDK_KP_Enter, GDK_CONTROL_MASK, &calculate_button},
     {GDK_s, GDK_CONTROL_MASK, &save_button},
+    {GDK_o, GDK_CONTROL_MASK, nullptr, on_open_report}, // with a report reader only
+    // Ctrl+P, printing, comes here: {GDK_p, GDK_CONTROL_MASK, nullptr, <print handler>}.
     {GDK_q, GDK_CONTROL_MASK, &quit_button},
     {GDK_w, GDK_CONTROL_MASK, &quit_button},
     {GDK_F1, static_cast<GdkModifierType>(0), &info_button},
@@ -38,7 +41,12 @@ void delete_row(gpointer data, GClosure*) { delete static_cast<KeyRow*>(data); }
 } // namespace
 
 std::vector<KeyRow> window_keys(const ProgramSettings& settings) {
-    std::vector<KeyRow> keys(std::begin(SHELL_KEYS), std::end(SHELL_KEYS));
+    std::vector<KeyRow> keys;
+    for (const KeyRow& row : SHELL_KEYS) {
+        if (row.handler != on_open_report || settings.report_reader.read != nullptr) {
+            keys.push_back(row);
+        }
+    }
     keys.insert(keys.end(), settings.key_rows.begin(), settings.key_rows.end());
     return keys;
 }

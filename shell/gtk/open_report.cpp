@@ -1,9 +1,11 @@
 // Opening a saved report: the file read safely, the program's reader, the form filled or the
-// message why not; the drop target of the main window and the messages shown once the main
-// loop runs.
+// message why not; the chooser of "Bericht oeffnen", the drop target of the main window and
+// the messages shown once the main loop runs.
 #include "shell/gtk/open_report.h"
 #include "shell/files/bounded_read.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/recent_files.h"
+#include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"
 
 namespace shell {
@@ -197,10 +199,26 @@ std::string load_report(const std::string& path) {
 bool open_report(const std::string& path) {
     const std::string refusal = load_report(path);
     if (refusal.empty()) {
+        remember_report(path);
         return true;
     }
     show_message_later(refusal);
     return false;
+}
+
+int on_open_report(GtkWidget*, gpointer) {
+    // The patterns take the extension in any case.
+    static const ChooserFilter filters[] = {
+        {"Berichte (*.txt)", "*.[tT][xX][tT]"},
+        {"Alle Dateien", "*"},
+    };
+    const std::optional<ChosenName> chosen =
+        choose_file(GTK_FILE_CHOOSER_ACTION_OPEN, "Bericht oeffnen", filters,
+                    report_folder.empty() ? start_folder : report_folder);
+    if (!chosen) {
+        return 0;
+    }
+    return open_report(chosen->path) ? 0 : -1;
 }
 
 void show_message_later(const std::string& text) {

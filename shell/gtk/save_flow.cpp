@@ -3,6 +3,7 @@
 // ("Speichern") and the pictures of plots ("Bild speichern...").
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/recent_files.h"
 #include "shell/gtk/window.h"
 
 #include <vector>
@@ -164,7 +165,11 @@ int write_results_file(void (*write_report)(std::FILE* file)) {
             write_report(file);
         },
         results_file_calls);
-    return check_written(written, results_path, REPORT_TEXTS);
+    if (check_written(written, results_path, REPORT_TEXTS) != 0) {
+        return -1;
+    }
+    remember_report(results_path);
+    return 0;
 }
 
 int save_results(void (*write_report)(std::FILE* file)) {

@@ -32,7 +32,7 @@ int confirm_overwrite();
 
 // Writes the report with files::write_file_safely to results_path: the old file stays whole until
 // the new one is complete. A failure is reported in an error dialog naming the file. Returns
-// 0 when the report is written, -1 otherwise.
+// 0 when the report is written (and remembered: remember_report), -1 otherwise.
 int write_results_file(void (*write_report)(std::FILE* file));
 
 // The whole "Speichern" flow around a report: the refusal before any calculation, the

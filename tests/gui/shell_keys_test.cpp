@@ -1,9 +1,11 @@
 // The keys of the main window in wolpex, quendra and barvilo: each key acts exactly as a click
 // on its button (the same handlers, the same dialogs), from whichever field has the focus;
-// Ctrl+Q and Ctrl+W end the program; no key acts while a dialog is open.
+// Ctrl+Q and Ctrl+W end the program; Ctrl+O opens a report through the real file chooser; no
+// key acts while a dialog is open.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,25 +15,29 @@
 #include "program_window.h"
 #include "quendra/quendra.h"
 #include "shell/gtk/calculator_shell.h"
+#include "test_files.h"
 #include "wolpex/wolpex.h"
 
 namespace {
 
+using gui_test::DialogButton;
 using gui_test::DialogScript;
+using gui_test::DialogSeen;
 
 struct KeyProgram {
     const char* name;
     const shell::ProgramSettings* settings;
     GtkWidget** input;  // the first input field
     GtkWidget** result; // a result field, which takes the focus but no typing
+    const char* value;  // another value for the first input field, as a report gives it back
 };
 
 void PrintTo(const KeyProgram& program, std::ostream* out) { *out << program.name; }
 
 const KeyProgram PROGRAMS[] = {
-    {"wolpex", &wolpex::settings, &wolpex::inertia_entry[1], &wolpex::frequency_entry[0]},
-    {"quendra", &quendra::settings, &quendra::input_entry[0], &quendra::result_entry[0]},
-    {"barvilo", &barvilo::settings, &barvilo::input_entry[0], &barvilo::result_entry[0]},
+    {"wolpex", &wolpex::settings, &wolpex::inertia_entry[1], &wolpex::frequency_entry[0], "0.5"},
+    {"quendra", &quendra::settings, &quendra::input_entry[0], &quendra::result_entry[0], "120"},
+    {"barvilo", &barvilo::settings, &barvilo::input_entry[0], &barvilo::result_entry[0], "4000"},
 };
 
 constexpr GdkModifierType CTRL = GDK_CONTROL_MASK;
@@ -71,12 +77,38 @@ class Keys : public testing::TestWithParam<KeyProgram> {
                              const_cast<char*>(row.label));
         }
         clicked.clear();
+        shell::report_folder.clear(); // as in a program just started
     }
     void TearDown() override { gui_test::close_program_window(); }
 
+    // A new folder of the program's own.
+    static std::string fresh_folder(const std::string& name) {
+        const std::string folder =
+            test_files::scratch_path(std::string(GetParam().name) + "_" + name);
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    // Ctrl+O with the script's answers; the chooser as the script saw it.
+    static DialogSeen open_with_ctrl_o(DialogScript& script) {
+        gui_test::press_key(input(), GDK_KEY_o, CTRL);
+        gui_test::settle();
+        EXPECT_FALSE(script.seen().empty());
+        return script.seen().empty() ? DialogSeen{} : script.seen()[0];
+    }
+
     static GtkWidget* input() { return *GetParam().input; }
     static GtkWidget* result() { return *GetParam().result; }
-    static bool draws() { return shell::draw_button != nullptr; }
+    // Whether the program has a draw button (shell::draw_button may still name the button of
+    // a window that is gone).
+    static bool draws() {
+        for (const shell::ActionRow& row : GetParam().settings->action_rows) {
+            if (row.button == &shell::draw_button) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // Blocks the handlers of every button, so that a click is only recorded.
     static void block_handlers() {
@@ -232,6 +264,96 @@ TEST_P(Keys, NoKeyForAButtonThatCannotBeClicked) {
                                                               ? "Eigenform zeichnen"
                                                               : "Kennlinie zeichnen"}
                                : std::vector<std::string>{});
+}
+
+// ---- "Bericht oeffnen" ----------------------------------------------------------------
+
+// The chooser is the save chooser's kind (no parent, centred, OK then Cancel, the program's
+// chooser picture) to open a file; it opens in the home folder before any report. Cancel and
+// Escape change nothing.
+TEST_P(Keys, CtrlOOpensTheChooserAndCancelChangesNothing) {
+    gui_test::set_text(input(), "12");
+    shell::calculation_done = 1;
+    for (const int answer : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_DELETE_EVENT}) {
+        DialogScript script;
+        script.answer(answer);
+        const DialogSeen chooser = open_with_ctrl_o(script);
+        EXPECT_EQ(script.seen().size(), 1u);
+        EXPECT_TRUE(chooser.is_chooser);
+        EXPECT_EQ(chooser.title, "Bericht oeffnen");
+        EXPECT_EQ(chooser.action, GTK_FILE_CHOOSER_ACTION_OPEN);
+        EXPECT_EQ(chooser.parent, nullptr);
+        EXPECT_EQ(chooser.position, GTK_WIN_POS_CENTER);
+        EXPECT_TRUE(chooser.has_icon);
+        EXPECT_EQ(chooser.buttons,
+                  (std::vector<DialogButton>{{"gtk-ok", GTK_RESPONSE_OK},
+                                             {"gtk-cancel", GTK_RESPONSE_CANCEL}}));
+        EXPECT_EQ(chooser.filter_names,
+                  (std::vector<std::string>{"Berichte (*.txt)", "Alle Dateien"}));
+        EXPECT_EQ(chooser.active_filter, "Berichte (*.txt)");
+        EXPECT_EQ(chooser.current_folder, g_get_home_dir());
+        EXPECT_EQ(gui_test::entry_text(input()), "12");
+        EXPECT_EQ(shell::calculation_done, 1);
+        EXPECT_TRUE(clicked.empty());
+    }
+}
+
+// A report saved with Ctrl+S opens again with Ctrl+O: the chooser opens in the folder of the
+// report last saved or opened, the form stands as after start with the report's inputs.
+TEST_P(Keys, CtrlOOpensAReportIntoTheForm) {
+    const std::string folder = fresh_folder("gespeichert");
+    const std::string saved = folder + "/bericht.txt";
+    gui_test::set_text(input(), GetParam().value);
+    gui_test::press_key(input(), GDK_KEY_Return, CTRL);
+    ASSERT_EQ(shell::calculation_done, 1);
+    {
+        DialogScript script;
+        script.choose_file(saved);
+        gui_test::press_key(input(), GDK_KEY_s, CTRL);
+        ASSERT_EQ(script.seen().size(), 1u);
+    }
+    ASSERT_TRUE(test_files::file_exists(saved));
+    // A copy elsewhere, opened from the folder of the saved one.
+    const std::string other_folder = fresh_folder("kopiert");
+    const std::string copy = other_folder + "/kopie.txt";
+    test_files::write_file(copy, test_files::read_file(saved));
+    gui_test::set_text(input(), "12");
+    {
+        DialogScript script;
+        script.choose_file(copy);
+        const DialogSeen chooser = open_with_ctrl_o(script);
+        EXPECT_EQ(chooser.current_folder, folder);
+        EXPECT_EQ(script.seen().size(), 1u)
+            << "a message: " << testing::PrintToString(script.texts());
+    }
+    EXPECT_EQ(gui_test::entry_text(input()), GetParam().value);
+    EXPECT_EQ(shell::calculation_done, 0);
+    // Next time the chooser opens where the copy was.
+    DialogScript script;
+    script.answer(GTK_RESPONSE_CANCEL);
+    EXPECT_EQ(open_with_ctrl_o(script).current_folder, other_folder);
+}
+
+// A chosen file that is no report brings the message a dropped one brings, once the chooser
+// is gone, and changes nothing.
+TEST_P(Keys, CtrlOWithAFileThatIsNoReport) {
+    const std::string folder = fresh_folder("anders");
+    const std::string other = folder + "/anders.txt";
+    test_files::write_file(other, "Ein anderer Text\n");
+    gui_test::set_text(input(), "12");
+    shell::calculation_done = 1;
+    DialogScript script;
+    script.choose_file(other).answer(GTK_RESPONSE_OK);
+    open_with_ctrl_o(script);
+    ASSERT_EQ(script.seen().size(), 2u);
+    const DialogSeen& message = script.seen()[1];
+    EXPECT_EQ(message.type, GTK_MESSAGE_INFO);
+    EXPECT_EQ(message.parent, GTK_WINDOW(shell::main_window));
+    const std::string refusal =
+        "Die Datei\n" + other + "\nist kein Bericht von " + GetParam().name + "!\n\nZeile 1: ";
+    EXPECT_EQ(message.text.substr(0, refusal.size()), refusal);
+    EXPECT_EQ(gui_test::entry_text(input()), "12");
+    EXPECT_EQ(shell::calculation_done, 1);
 }
 
 } // namespace
