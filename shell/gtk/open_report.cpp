@@ -23,14 +23,6 @@ std::string file_message(const std::string& path, const std::string& what) {
     return "Die Datei\n" + owned(g_filename_display_name(path.c_str())) + "\n" + what;
 }
 
-const char* program_name() {
-    if (program->program_name[0] != '\0') {
-        return program->program_name;
-    }
-    const char* name = g_get_prgname();
-    return name != nullptr ? name : "";
-}
-
 // ---- Messages once the main loop runs ----
 
 // A message and the window it is for; the window is forgotten when it is destroyed.

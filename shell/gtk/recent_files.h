@@ -1,5 +1,6 @@
-// The files a program used lately: the folder of the last report, where "Bericht oeffnen"
-// opens.
+// The files a program used lately: GTK's recently used files, which the file choosers show
+// under "Zuletzt verwendet" and the desktop lists, and the folder of the last report, where
+// "Bericht oeffnen" opens.
 #pragma once
 
 #include <string>
@@ -10,8 +11,18 @@ namespace shell {
 // first.
 extern std::string report_folder;
 
-// Notes a report that was saved or opened (path relative to the current folder or
-// absolute).
+// Adds a file (a name relative to the current folder, or absolute) to GTK's recently used
+// files with its MIME type and the program as the application that used it ("wolpex %f" to
+// open it again). GTK writes the list into the user's data folder a moment later, or when the
+// main loop ends; make_user_data_folder comes first.
+void add_recent_file(const std::string& path, const char* mime_type);
+
+// Makes the user's data folder, where GTK keeps the list, when it is missing: GTK does not
+// make it, and would lose the list with a warning (its file chooser writes the list too).
+void make_user_data_folder();
+
+// Notes a report that was saved or opened: a recently used file (text/plain), and its folder
+// becomes report_folder.
 void remember_report(const std::string& path);
 
 } // namespace shell

@@ -61,6 +61,8 @@ class ResultsFileScope {
 std::optional<ChosenName> choose_file(GtkFileChooserAction action, const char* title,
                                       std::span<const ChooserFilter> filters,
                                       const std::string& folder) {
+    // The chooser shows and adds to the recently used files.
+    make_user_data_folder();
     GtkWidget* chooser =
         gtk_file_chooser_dialog_new(caption(title), nullptr, action, GTK_STOCK_OK, GTK_RESPONSE_OK,
                                     GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);

@@ -33,6 +33,14 @@ const char* caption(const char* text) {
     return caption_buffer;
 }
 
+const char* program_name() {
+    if (program->program_name[0] != '\0') {
+        return program->program_name;
+    }
+    const char* name = g_get_prgname();
+    return name != nullptr ? name : "";
+}
+
 void set_window_icon(GtkWidget* window, const char* file) {
     // Asking for the error keeps GTK from printing a warning; the window simply has no icon.
     GError* error = nullptr;

@@ -33,6 +33,10 @@ int run(const ProgramSettings& settings, int argc, char** argv);
 // Returns main_window.
 GtkWidget* create_main_window(const ProgramSettings& settings);
 
+// The program's name as its messages and the recently used files give it: the settings'
+// program_name, else the name it was started by.
+const char* program_name();
+
 // Sets a window's icon from a picture file; a missing or unreadable file is passed over.
 void set_window_icon(GtkWidget* window, const char* file);
 

@@ -1,7 +1,7 @@
 // The keys of the main window in wolpex, quendra and barvilo: each key acts exactly as a click
 // on its button (the same handlers, the same dialogs), from whichever field has the focus;
 // Ctrl+Q and Ctrl+W end the program; Ctrl+O opens a report through the real file chooser; no
-// key acts while a dialog is open.
+// key acts while a dialog is open. The reports saved and opened are recently used files.
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
@@ -328,6 +328,14 @@ TEST_P(Keys, CtrlOOpensAReportIntoTheForm) {
     }
     EXPECT_EQ(gui_test::entry_text(input()), GetParam().value);
     EXPECT_EQ(shell::calculation_done, 0);
+    // Both reports are recently used files of the program, which opens them again.
+    for (const std::string& report : {saved, copy}) {
+        const gui_test::RecentFile recent = gui_test::recently_used(report);
+        EXPECT_TRUE(recent.listed) << report;
+        EXPECT_EQ(recent.mime_type, "text/plain") << report;
+        EXPECT_EQ(recent.command_of(GetParam().name), std::string(GetParam().name) + " " + report)
+            << report;
+    }
     // Next time the chooser opens where the copy was.
     DialogScript script;
     script.answer(GTK_RESPONSE_CANCEL);
@@ -354,6 +362,33 @@ TEST_P(Keys, CtrlOWithAFileThatIsNoReport) {
     EXPECT_EQ(message.text.substr(0, refusal.size()), refusal);
     EXPECT_EQ(gui_test::entry_text(input()), "12");
     EXPECT_EQ(shell::calculation_done, 1);
+}
+
+// GTK keeps the recently used files in the user's data folder but does not make the folder:
+// the program does, so that a new account does not lose its first reports.
+TEST_P(Keys, RecentFilesAreKeptAlsoWithoutADataFolder) {
+    const std::string data = g_get_user_data_dir();
+    ASSERT_EQ(data.rfind(test_files::scratch_folder(), 0), 0u) << "not the tests' own folder";
+    std::filesystem::remove_all(data);
+    const std::string saved = fresh_folder("ohne_datenordner") + "/bericht.txt";
+    gui_test::press_key(input(), GDK_KEY_Return, CTRL);
+    DialogScript script;
+    script.choose_file(saved);
+    gui_test::press_key(input(), GDK_KEY_s, CTRL);
+    EXPECT_TRUE(gui_test::recently_used(saved).listed);
+}
+
+// GTK's file chooser adds the file it accepted to the list itself, after looking up its type:
+// for a file not written by then that is "application/octet-stream", and it may come after
+// the program's own entry. The program's type stays.
+TEST_P(Keys, TheChoosersLateEntryKeepsTheProgramsType) {
+    const std::string report = fresh_folder("spaet") + "/bericht.txt";
+    shell::add_recent_file(report, "text/plain");
+    gtk_recent_manager_add_item(gtk_recent_manager_get_default(),
+                                gui_test::file_uri(report).c_str());
+    const gui_test::RecentFile recent = gui_test::recently_used(report);
+    EXPECT_EQ(recent.mime_type, "text/plain");
+    EXPECT_EQ(recent.command_of(GetParam().name), std::string(GetParam().name) + " " + report);
 }
 
 } // namespace
