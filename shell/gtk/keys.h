@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/gtk/program_settings.h"
@@ -14,6 +15,10 @@ namespace shell {
 // "Speichern", Ctrl+O "Bericht oeffnen" for a program that reads reports, Ctrl+Q and Ctrl+W
 // "Beenden", F1 "Info"), then the program's key_rows.
 std::vector<KeyRow> window_keys(const ProgramSettings& settings);
+
+// The keys of window_keys(settings) as --help lists them, in German whatever the locale: a
+// heading, then a line for each action with its keys ("Strg+Q, Strg+W  Beenden").
+std::string key_help(const ProgramSettings& settings);
 
 // Puts window_keys(*program) on an accel group of main_window. A key that names a button acts
 // exactly as a click on it (its "clicked" signal, with every handler of a click), and only

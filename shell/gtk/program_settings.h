@@ -58,6 +58,7 @@ struct KeyRow {
     GdkModifierType modifiers; // GDK_CONTROL_MASK, or 0
     GtkWidget** button;        // the global that holds the button, or null
     Handler handler = nullptr; // run when there is no button
+    const char* what = "";     // what --help says the handler does (a button: its label)
 };
 
 // A signal connected after those of the action bar; handler has the signal's own signature.

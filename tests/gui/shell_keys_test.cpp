@@ -391,4 +391,20 @@ TEST_P(Keys, TheChoosersLateEntryKeepsTheProgramsType) {
     EXPECT_EQ(recent.command_of(GetParam().name), std::string(GetParam().name) + " " + report);
 }
 
+// ---- The keys in --help ------------------------------------------------------------------
+
+TEST_P(Keys, HelpListsTheKeys) {
+    const std::string draw =
+        std::string(GetParam().name) == "wolpex"    ? "  Strg+D          Eigenform zeichnen\n"
+        : std::string(GetParam().name) == "quendra" ? "  Strg+D          Kennlinie zeichnen\n"
+                                                    : "";
+    EXPECT_EQ(shell::key_help(*GetParam().settings), "Tasten im Fenster:\n"
+                                                     "  Strg+Eingabe    Rechnen\n"
+                                                     "  Strg+S          Speichern\n"
+                                                     "  Strg+O          Bericht oeffnen\n"
+                                                     "  Strg+Q, Strg+W  Beenden\n"
+                                                     "  F1              Info\n" +
+                                                         draw);
+}
+
 } // namespace
