@@ -10,10 +10,11 @@ shift
 programs=("$@")
 # By default: a GUI test program per program, the save flow through the chooser, every
 # failure path of the safe writer, the opening of reports (files of every kind, drops,
-# messages) and the picture menu (pictures, saving, clipboard).
+# messages), the picture menu (pictures, saving, clipboard) and the keys of the window (the
+# chooser "Bericht oeffnen", the recently used files).
 [ ${#programs[@]} -gt 0 ] || programs=(wolpex_handlers_test quendra_handlers_test barvilo_form_test
   shell_save_test shell_safe_file_test shell_open_report_test shell_bounded_read_test
-  shell_picture_test)
+  shell_picture_test shell_keys_test)
 
 cd "$build/bin"
 status=0
