@@ -1,4 +1,4 @@
-// What makes the shell quendra: title, pictures, action bar, wiring, about text and the
+// What makes the shell quendra: title, pictures, action bar, keys, wiring, about text and the
 // texts of its command line.
 #include "quendra/core/recompute.h"
 #include "quendra/core/report.h"
@@ -19,6 +19,11 @@ const std::vector<shell::ActionRow> ACTION_ROWS = [] {
     return rows;
 }();
 
+// Ctrl+D draws, as the draw button does.
+const shell::KeyRow KEY_ROWS[] = {
+    {GDK_d, GDK_CONTROL_MASK, &shell::draw_button},
+};
+
 } // namespace
 
 // The drawing area has no expose handler: the characteristic is drawn on the button only.
@@ -35,6 +40,7 @@ const shell::ProgramSettings settings = {
                   "http://www.example.org/maschinenelemente\n"
                   "http://www.example.org/software",
     .action_rows = ACTION_ROWS,
+    .key_rows = KEY_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
     .program_name = "quendra",

@@ -57,6 +57,7 @@ std::optional<core::ModePlot> mode_shape(bool from_button, int& status) {
         shell::check_result = shell::validate_number_text(mode_text.c_str());
         if (shell::check_result == -1) {
             shell::show_input_error();
+            shell::focus_field(mode_entry);
             status = -1;
             return std::nullopt;
         }

@@ -1,4 +1,4 @@
-// What makes the shell wolpex: title, pictures, action bar, wiring, about text and the
+// What makes the shell wolpex: title, pictures, action bar, keys, wiring, about text and the
 // texts of its command line.
 #include "wolpex/core/recompute.h"
 #include "wolpex/core/report.h"
@@ -16,6 +16,11 @@ const std::vector<shell::ActionRow> ACTION_ROWS = [] {
                     shell::clicked<on_draw>});
     return rows;
 }();
+
+// Ctrl+D draws, as the draw button does.
+const shell::KeyRow KEY_ROWS[] = {
+    {GDK_d, GDK_CONTROL_MASK, &shell::draw_button},
+};
 
 const shell::SignalRow SIGNAL_ROWS[] = {
     {&plot_area, "expose_event", G_CALLBACK(on_plot_expose)},
@@ -36,6 +41,7 @@ const shell::ProgramSettings settings = {
                   "http://www.example.org/software",
     .action_rows = ACTION_ROWS,
     .signal_rows = SIGNAL_ROWS,
+    .key_rows = KEY_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
     .program_name = "wolpex",

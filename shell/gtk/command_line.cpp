@@ -1,6 +1,7 @@
 // The command line of the three programs: their options, GTK's own ones and the help GLib
 // writes from them.
 #include "shell/gtk/command_line.h"
+#include "shell/gtk/keys.h"
 
 #include <clocale>
 #include <cstring>
@@ -173,6 +174,7 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
         description += "BERICHT ist ein mit \"Speichern\" geschriebener Bericht; das Formular\n"
                        "uebernimmt seine Eingaben.\n";
     }
+    description += "\n" + key_help(settings);
     if (computes) {
         description += "\nMit --compute rechnet " + name +
                        " den BERICHT ohne Fenster neu und schreibt den\n"

@@ -1,5 +1,6 @@
 // The number check, the message dialogs, the recompute question and the about box.
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/form.h"
 #include "shell/gtk/window.h"
 
 #include <optional>
@@ -70,6 +71,7 @@ bool read_real_field(GtkWidget* entry, std::string& text, double& value, int err
     } else {
         show_input_error(error_code);
     }
+    focus_field(entry);
     return false;
 }
 

@@ -22,8 +22,8 @@ int validate_number_text(const char* text);
 
 // Reads one input field as every calculation does: a copy of the entry's text into text, the
 // number check (its result in check_result), and on a bad text the input-error dialog (plain
-// with error_code 0, else quendra's form with that code) and false; otherwise the text
-// converted like atof into value.
+// with error_code 0, else quendra's form with that code), the field focused (focus_field) and
+// false; otherwise the text converted like atof into value.
 bool read_real_field(GtkWidget* entry, std::string& text, double& value, int error_code = 0);
 
 // Reads the entries in order with read_real_field, each into the text and value of the same

@@ -1,4 +1,5 @@
-// The conventions the three forms share: packing, field tables, labels that name entries.
+// The conventions the three forms share: packing, field tables, labels that name entries, the
+// focus on a field.
 #include "shell/gtk/form.h"
 #include "shell/gtk/window.h"
 
@@ -82,6 +83,26 @@ void attach_fields(GtkWidget* table, std::span<const Field> fields, std::span<Gt
 void reset_field_texts(std::span<GtkWidget* const> entries, std::span<const Field> fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
         gtk_entry_set_text(GTK_ENTRY(entries[i]), fields[i].text.c_str());
+    }
+}
+
+void focus_field(GtkWidget* entry) {
+    gtk_widget_grab_focus(entry);
+    gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
+    // Scrolled explicitly: the focus moving there scrolls nothing, and an entry that had the
+    // focus already does not move it at all.
+    GtkAllocation size;
+    gtk_widget_get_allocation(entry, &size);
+    for (GtkWidget* up = gtk_widget_get_parent(entry); up != nullptr;
+         up = gtk_widget_get_parent(up)) {
+        gint x = 0, y = 0;
+        if (GTK_IS_VIEWPORT(up) &&
+            gtk_widget_translate_coordinates(entry, gtk_bin_get_child(GTK_BIN(up)), 0, 0, &x, &y)) {
+            gtk_adjustment_clamp_page(gtk_viewport_get_hadjustment(GTK_VIEWPORT(up)), x,
+                                      x + size.width);
+            gtk_adjustment_clamp_page(gtk_viewport_get_vadjustment(GTK_VIEWPORT(up)), y,
+                                      y + size.height);
+        }
     }
 }
 

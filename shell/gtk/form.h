@@ -1,5 +1,5 @@
 // The conventions the three forms share: boxes, packing, field tables, labels that name
-// their entries.
+// their entries, the focus on a field.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -47,6 +47,11 @@ struct Field {
 // empty, their labels.
 void attach_fields(GtkWidget* table, std::span<const Field> fields, std::span<GtkWidget*> entries,
                    bool editable, std::span<GtkWidget*> labels = {});
+
+// Gives an entry the keyboard focus with its whole text selected, and scrolls every viewport
+// it lies in (wolpex's scrolled form) so that it is in view: where a refused field leaves the
+// user.
+void focus_field(GtkWidget* entry);
 
 // Sets every entry back to the start text of its field.
 void reset_field_texts(std::span<GtkWidget* const> entries, std::span<const Field> fields);

@@ -1,9 +1,10 @@
 // Opening a saved report: the file read safely, the program's reader, the form filled or the
-// message why not; the drop target of the main window and the messages shown once the main
-// loop runs.
+// message why not; the chooser of "Bericht oeffnen", the drop target of the main window and
+// the messages shown once the main loop runs.
 #include "shell/gtk/open_report.h"
 #include "shell/files/bounded_read.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/recent_files.h"
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"
 
@@ -20,14 +21,6 @@ std::string owned(gchar* text) {
 // Shown as GTK shows file names: in UTF-8 whatever the bytes of the name.
 std::string file_message(const std::string& path, const std::string& what) {
     return "Die Datei\n" + owned(g_filename_display_name(path.c_str())) + "\n" + what;
-}
-
-const char* program_name() {
-    if (program->program_name[0] != '\0') {
-        return program->program_name;
-    }
-    const char* name = g_get_prgname();
-    return name != nullptr ? name : "";
 }
 
 // ---- Messages once the main loop runs ----
@@ -192,7 +185,7 @@ std::string load_report(const std::string& path) {
     }
     program->report_reader.fill(*file.texts);
     calculation_done = 0;
-    last_report_path = path;
+    remember_report(path);
     return "";
 }
 
@@ -203,6 +196,22 @@ bool open_report(const std::string& path) {
     }
     show_message_later(refusal);
     return false;
+}
+
+int on_open_report(GtkWidget*, gpointer) {
+    // The patterns take the extension in any case.
+    static const ChooserFilter filters[] = {
+        {"Berichte (*.txt)", "*.[tT][xX][tT]"},
+        {"Alle Dateien", "*"},
+    };
+    const std::optional<ChosenName> chosen =
+        choose_file(GTK_FILE_CHOOSER_ACTION_OPEN, "Bericht oeffnen", filters,
+                    last_report_path.empty() ? start_folder
+                                             : owned(g_path_get_dirname(last_report_path.c_str())));
+    if (!chosen) {
+        return 0;
+    }
+    return open_report(chosen->path) ? 0 : -1;
 }
 
 void show_message_later(const std::string& text) {

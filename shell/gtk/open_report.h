@@ -1,4 +1,5 @@
-// Opening a saved report: from the command line, a drop on the window, the desktop.
+// Opening a saved report: from the command line, a drop on the window, the desktop, the file
+// chooser of "Bericht oeffnen".
 #pragma once
 
 #include <cstddef>
@@ -39,8 +40,16 @@ std::string report_file_message(const std::string& path, const ReportFile& file)
 std::string load_report(const std::string& path);
 
 // load_report, and its message (info, OK) once the main loop runs, so that the window is
-// shown beneath it. True when the form was filled.
+// shown beneath it. True when the form was filled; then the report is remembered
+// (remember_report).
 bool open_report(const std::string& path);
+
+// "Bericht oeffnen" (Ctrl+O): the file chooser titled so, to open a file, with the filters
+// "Berichte (*.txt)" and "Alle Dateien", in the folder of the report last saved or opened
+// (report_folder), else in start_folder; the chosen file is opened with open_report, as a
+// file named on the command line or dropped, once the chooser is gone. Returns 0 when the
+// form was filled or nothing was chosen, -1 when the file was refused.
+int on_open_report(GtkWidget* widget, gpointer data);
 
 // An info message over main_window shown once the main loop runs (an idle callback with its
 // text); a message whose window has been destroyed by then is dropped.

@@ -3,6 +3,7 @@
 // save flow, or put its picture on the clipboard. The programs only name their area; the
 // picture is made from the plot the shell remembers for it (shown_plot).
 #include "shell/gtk/picture_menu.h"
+#include "shell/gtk/recent_files.h"
 #include "shell/gtk/save_flow.h"
 
 #include "shell/pictures/plot_svg.h"
@@ -159,8 +160,13 @@ int save_picture(GtkWidget* area) {
                               .existed = files::file_kind(file.path) == files::FileKind::regular},
                              file.path, PICTURE_TEXTS);
     }
-    return check_written(files::write_file_safely(file.path, bytes, results_file_calls), file.path,
-                         PICTURE_TEXTS);
+    if (check_written(files::write_file_safely(file.path, bytes, results_file_calls), file.path,
+                      PICTURE_TEXTS) != 0) {
+        return -1;
+    }
+    add_recent_file(file.path,
+                    file.format == pure::PictureFormat::svg ? "image/svg+xml" : "image/png");
+    return 0;
 }
 
 int copy_picture(GtkWidget* area) {

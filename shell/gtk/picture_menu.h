@@ -27,7 +27,8 @@ GtkWidget* picture_menu(GtkWidget* area);
 // "Bild speichern...": the chooser with the filters "PNG-Bild (*.png)" and "SVG-Grafik
 // (*.svg)", the name with its extension (pure::picture_file), the overwrite question or the refusal
 // of a name that is no regular file, and the picture written with files::write_file_safely. Returns
-// 0 when it is written, -1 otherwise (no plot, cancelled, declined, refused, failed).
+// 0 when it is written (and added to the recently used files), -1 otherwise (no plot,
+// cancelled, declined, refused, failed).
 int save_picture(GtkWidget* area);
 
 // "Bild kopieren": the plot's picture on the clipboard (CLIPBOARD), offered as PNG and the

@@ -36,14 +36,6 @@ void on_draw_page(GtkPrintOperation*, GtkPrintContext* context, gint page, gpoin
                               context_size(context), page);
 }
 
-std::string program_name() {
-    if (program->program_name[0] != '\0') {
-        return program->program_name;
-    }
-    const char* name = g_get_prgname();
-    return name != nullptr ? name : "";
-}
-
 // "quendra - bericht.txt", or with the window title while no report was saved or opened.
 std::string job_name(const std::string& name) {
     if (last_report_path.empty()) {

@@ -1,7 +1,8 @@
-// What makes the shell one program: its settings table (title, pictures, action bar, wiring,
-// about text, report reader, command-line texts) and the types of its rows.
+// What makes the shell one program: its settings table (title, pictures, action bar, keys,
+// wiring, about text, report reader, command-line texts) and the types of its rows.
 #pragma once
 
+#include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
 
 #include <optional>
@@ -50,6 +51,16 @@ struct ActionRow {
 std::vector<ActionRow> standard_action_rows(const char* prefix, ClickedCallback on_calculate,
                                             ClickedCallback on_save,
                                             const char* quit_tooltip = "Programm beenden");
+
+// A key of the main window (an accelerator): its press clicks the button, or, for a key
+// without a button, runs the handler.
+struct KeyRow {
+    guint key;                 // a GDK key value: GDK_Return, GDK_s, GDK_F1
+    GdkModifierType modifiers; // GDK_CONTROL_MASK, or 0
+    GtkWidget** button;        // the global that holds the button, or null
+    Handler handler = nullptr; // run when there is no button
+    const char* what = "";     // what --help says the handler does (a button: its label)
+};
 
 // A signal connected after those of the action bar; handler has the signal's own signature.
 struct SignalRow {
@@ -109,6 +120,8 @@ struct ProgramSettings {
     const char* about_text = "";
     std::span<const ActionRow> action_rows{};
     std::span<const SignalRow> signal_rows{};
+    // The program's keys besides the shell's (wolpex and quendra: Ctrl+D draws).
+    std::span<const KeyRow> key_rows{};
     int (*build_layout)() = nullptr; // builds the form into main_window and shows it
     // Puts the form and the program's numbers back as they are after start: the example
     // inputs, no results, nothing drawn. Called once the form is built.

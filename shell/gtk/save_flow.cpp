@@ -3,6 +3,7 @@
 // ("Speichern") and the pictures of plots ("Bild speichern...").
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/recent_files.h"
 #include "shell/gtk/window.h"
 
 #include <vector>
@@ -58,13 +59,16 @@ class ResultsFileScope {
 
 } // namespace
 
-std::optional<ChosenName> choose_file_to_save(const char* title,
-                                              std::span<const ChooserFilter> filters) {
-    GtkWidget* chooser = gtk_file_chooser_dialog_new(
-        caption(title), nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, GTK_STOCK_OK, GTK_RESPONSE_OK,
-        GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
+std::optional<ChosenName> choose_file(GtkFileChooserAction action, const char* title,
+                                      std::span<const ChooserFilter> filters,
+                                      const std::string& folder) {
+    // The chooser shows and adds to the recently used files.
+    make_user_data_folder();
+    GtkWidget* chooser =
+        gtk_file_chooser_dialog_new(caption(title), nullptr, action, GTK_STOCK_OK, GTK_RESPONSE_OK,
+                                    GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
     // A folder that does not exist leaves the chooser in GTK's default folder.
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), start_folder.c_str());
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
     gtk_window_set_position(GTK_WINDOW(chooser), GTK_WIN_POS_CENTER);
     std::vector<GtkFileFilter*> added; // owned by the chooser
     for (const ChooserFilter& f : filters) {
@@ -93,6 +97,11 @@ std::optional<ChosenName> choose_file_to_save(const char* title,
     }
     gtk_widget_destroy(chooser);
     return chosen;
+}
+
+std::optional<ChosenName> choose_file_to_save(const char* title,
+                                              std::span<const ChooserFilter> filters) {
+    return choose_file(GTK_FILE_CHOOSER_ACTION_SAVE, title, filters, start_folder);
 }
 
 int confirm_overwrite(const std::string& path, const SavedFileTexts& texts) {
@@ -159,10 +168,11 @@ int write_results_file(void (*write_report)(std::FILE* file)) {
             write_report(file);
         },
         results_file_calls);
-    if (written.ok()) {
-        last_report_path = results_path;
+    if (check_written(written, results_path, REPORT_TEXTS) != 0) {
+        return -1;
     }
-    return check_written(written, results_path, REPORT_TEXTS);
+    remember_report(results_path);
+    return 0;
 }
 
 int save_results(void (*write_report)(std::FILE* file)) {

@@ -1,6 +1,6 @@
-// Saving files, reports and pictures alike: the file chooser, the overwrite question, the
-// refusal of names that are not regular files, and every failure of the safe writer in a
-// dialog.
+// Saving files, reports and pictures alike: the file chooser (also the one that opens
+// files), the overwrite question, the refusal of names that are not regular files, and every
+// failure of the safe writer in a dialog.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -35,7 +35,7 @@ int confirm_overwrite();
 
 // Writes the report with files::write_file_safely to results_path: the old file stays whole until
 // the new one is complete. A failure is reported in an error dialog naming the file. Returns
-// 0 when the report is written, -1 otherwise.
+// 0 when the report is written (and remembered: remember_report), -1 otherwise.
 int write_results_file(void (*write_report)(std::FILE* file));
 
 // The whole "Speichern" flow around a report: the refusal before any calculation, the
@@ -50,7 +50,7 @@ struct SavedFileTexts {
     const char* overwrite_question; // asked when the chosen name exists
 };
 
-// A filter of the save chooser: its name as shown and the pattern of the names it shows.
+// A filter of a file chooser: its name as shown and the pattern of the names it shows.
 struct ChooserFilter {
     const char* name;
     const char* pattern;
@@ -62,10 +62,15 @@ struct ChosenName {
     size_t filter = 0;
 };
 
-// The suite's save chooser, for reports and pictures alike: the title, no parent, centred,
-// OK then Cancel, opened in start_folder with the program's chooser picture, the filters in
-// order (the first chosen). The accepted name, or none when cancelled; the answer is left in
+// The suite's file chooser, to save or to open (action): the title, no parent, centred, OK
+// then Cancel, opened in folder with the program's chooser picture, the filters in order (the
+// first chosen). The accepted name, or none when cancelled; the answer is left in
 // dialog_response.
+std::optional<ChosenName> choose_file(GtkFileChooserAction action, const char* title,
+                                      std::span<const ChooserFilter> filters,
+                                      const std::string& folder);
+
+// The save chooser, for reports and pictures alike: choose_file to save, in start_folder.
 std::optional<ChosenName> choose_file_to_save(const char* title,
                                               std::span<const ChooserFilter> filters);
 

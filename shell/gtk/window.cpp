@@ -3,6 +3,7 @@
 #include "shell/gtk/command_line.h"
 #include "shell/gtk/compute.h"
 #include "shell/gtk/dialogs.h"
+#include "shell/gtk/keys.h"
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/picture_menu.h"
 #include "shell/pure/translation.h"
@@ -88,6 +89,14 @@ GtkWidget* image_from_file(const char* file) {
     return image;
 }
 
+const char* program_name() {
+    if (program->program_name[0] != '\0') {
+        return program->program_name;
+    }
+    const char* name = g_get_prgname();
+    return name != nullptr ? name : "";
+}
+
 void set_window_icon(GtkWidget* window, const char* file) {
     // A missing or unreadable file leaves the window without an icon.
     if (GdkPixbuf* icon = load_picture(file)) {
@@ -117,6 +126,7 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     if (settings.report_reader.read != nullptr) {
         accept_report_drops();
     }
+    add_window_keys();
     return main_window;
 }
 

@@ -34,8 +34,8 @@ int run(const ProgramSettings& settings, int argc, char** argv);
 void start_gtk(int* argc, char*** argv);
 
 // Everything of run() between GTK's start-up and the main loop: the main window with its
-// title, icon and form, the program at its start state, calculation_done cleared. Returns
-// main_window.
+// title, icon, form and keys, the program at its start state, calculation_done cleared.
+// Returns main_window.
 GtkWidget* create_main_window(const ProgramSettings& settings);
 
 // The picture in a file, as gdk_pixbuf_new_from_file reads it, or null when it cannot be
@@ -45,6 +45,10 @@ GdkPixbuf* load_picture(const char* file);
 // A GtkImage of the (still) picture in a file, as gtk_image_new_from_file shows it: GTK's
 // missing-image picture at button size when the file cannot be read.
 GtkWidget* image_from_file(const char* file);
+
+// The program's name as its messages and the recently used files give it: the settings'
+// program_name, else the name it was started by.
+const char* program_name();
 
 // Sets a window's icon from a picture file; a missing or unreadable file is passed over.
 void set_window_icon(GtkWidget* window, const char* file);

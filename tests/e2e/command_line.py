@@ -89,7 +89,9 @@ def without_display(path, version):
             # The program's own texts, complete in every locale.
             parts = [SUMMARY_WORD.get(name, ""), "--version", "--display=",
                      "Programmname und Version ausgeben und beenden",
-                     'BERICHT ist ein mit "Speichern" geschriebener Bericht', "man " + name]
+                     'BERICHT ist ein mit "Speichern" geschriebener Bericht', "man " + name,
+                     "Tasten im Fenster:\n  Strg+Eingabe    Rechnen\n",
+                     "  Strg+Q, Strg+W  Beenden\n"]
             parts += headings if option == "--help-all" else headings[:2]
             for part in parts:
                 check(part in r.stdout, "%s does not show %r" % (shown, part))

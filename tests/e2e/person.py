@@ -164,6 +164,24 @@ class Program:
             return False
         wait_for("the chooser to take " + path[:60], answered)
 
+    def field(self, name):
+        """The main window's field that its label names."""
+        return wait_for("the field " + name, lambda: self._first(
+            lambda a: a.getRoleName() == "text" and a.name == name, self.frame))
+
+    @staticmethod
+    def keys(*keys):
+        """Real key presses from the X server (xdotool), such as "ctrl+s", to the window that
+        has the keyboard focus: give it the focus first (focus)."""
+        subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+
+    @staticmethod
+    def focus(accessible):
+        """Gives a widget the real keyboard focus of the X server, and waits until it has it."""
+        accessible.queryComponent().grabFocus()
+        wait_for("the focus on " + accessible.name,
+                 lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED))
+
     def text_of(self, name):
         """The text of the main window's field that its label names."""
         field = wait_for("the field " + name, lambda: self._first(

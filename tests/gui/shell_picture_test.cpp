@@ -479,6 +479,38 @@ TEST_P(PlotPicture, FailedWriteKeepsTheOldPictureAndSaysSo) {
               (std::vector<std::string>{"bild.png", "bild.svg"}));
 }
 
+// A picture saved is a recently used file of the program, with its type; one whose write
+// failed is not the program's.
+TEST_P(PlotPicture, SavedPicturesAreRecentlyUsedFiles) {
+    draw();
+    const std::string folder = fresh_folder("zuletzt");
+    const std::string failed = folder + "/fehler.png";
+    fail::bytes_until_failure = 0;
+    shell::results_file_calls = {.write = fail::write_part_way};
+    {
+        DialogScript script;
+        script.choose_file(failed).answer(GTK_RESPONSE_OK);
+        save_through_the_menu();
+    }
+    shell::results_file_calls = {};
+    for (const char* name : {"bild.png", "bild.svg"}) {
+        DialogScript script;
+        script.choose_file(folder + "/" + name);
+        save_through_the_menu();
+    }
+    for (const auto& [name, type] :
+         {std::pair{"bild.png", "image/png"}, std::pair{"bild.svg", "image/svg+xml"}}) {
+        const gui_test::RecentFile recent = gui_test::recently_used(folder + "/" + name);
+        EXPECT_TRUE(recent.listed) << name;
+        EXPECT_EQ(recent.mime_type, type) << name;
+        EXPECT_EQ(recent.command_of(GetParam().name),
+                  std::string(GetParam().name) + " " + folder + "/" + name)
+            << name;
+    }
+    // GTK's chooser lists the name it accepted, but not as the program's file.
+    EXPECT_EQ(gui_test::recently_used(failed, 0).command_of(GetParam().name), "");
+}
+
 TEST_P(PlotPicture, CancelWritesNothing) {
     draw();
     const std::string folder = fresh_folder("abbruch");

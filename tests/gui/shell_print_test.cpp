@@ -122,6 +122,26 @@ TEST_P(PrintSheet, PrintDialogOpensOverTheMainWindowAndCancelPrintsNothing) {
     EXPECT_EQ(script.seen()[0].parent, GTK_WINDOW(shell::main_window));
 }
 
+// Ctrl+P in a field of the form prints as "Drucken" does: before a calculation the refusal,
+// after one the print dialog over the main window.
+TEST_P(PrintSheet, CtrlPPrints) {
+    {
+        DialogScript script;
+        script.answer(GTK_RESPONSE_OK);
+        gui_test::press_key(*GetParam().first_input, GDK_KEY_p, GDK_CONTROL_MASK);
+        gui_test::settle();
+        EXPECT_EQ(script.texts(), std::vector<std::string>{"Berechnung noch nicht durchgefuert!"});
+    }
+    open_and_compute();
+    DialogScript script;
+    script.answer(GTK_RESPONSE_CANCEL);
+    gui_test::press_key(*GetParam().first_input, GDK_KEY_p, GDK_CONTROL_MASK);
+    gui_test::settle();
+    ASSERT_EQ(script.seen().size(), 1u);
+    EXPECT_TRUE(script.seen()[0].is_print_dialog);
+    EXPECT_EQ(script.seen()[0].parent, GTK_WINDOW(shell::main_window));
+}
+
 TEST_P(PrintSheet, ExportedSheetEqualsTheSheetOfPdfOption) {
     const std::string report = open_and_compute();
     const std::string printed = test_files::scratch_path(std::string(GetParam().name) + "-d.pdf");

@@ -98,17 +98,22 @@ DialogScript::~DialogScript() {
 }
 
 DialogScript& DialogScript::answer(int response) {
-    answers_.push_back({response, "", ""});
+    answers_.push_back({response, "", "", {}});
+    return *this;
+}
+
+DialogScript& DialogScript::answer(int response, std::function<void()> first) {
+    answers_.push_back({response, "", "", std::move(first)});
     return *this;
 }
 
 DialogScript& DialogScript::choose_file(const std::string& path) {
-    answers_.push_back({GTK_RESPONSE_OK, path, ""});
+    answers_.push_back({GTK_RESPONSE_OK, path, "", {}});
     return *this;
 }
 
 DialogScript& DialogScript::choose_file(const std::string& path, const std::string& filter) {
-    answers_.push_back({GTK_RESPONSE_OK, path, filter});
+    answers_.push_back({GTK_RESPONSE_OK, path, filter, {}});
     return *this;
 }
 
@@ -334,7 +339,7 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
         respond(dialog, GTK_RESPONSE_DELETE_EVENT);
         return;
     }
-    const Answer& answer = answers_[next_++];
+    const Answer answer = answers_[next_++]; // a copy: first may add answers
     if (!answer.path.empty()) {
         if (!seen.is_chooser) {
             ADD_FAILURE() << "Expected the file chooser, saw \"" << seen.text << "\"";
@@ -350,6 +355,11 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
         chooser_folder_before_ = seen.current_folder;
         chooser_step_ = ChooserStep::to_take_path;
         chooser_bound_ = g_get_monotonic_time() + CHOOSER_BOUND_US;
+        if (seen.action == GTK_FILE_CHOOSER_ACTION_OPEN) {
+            // Its folder, then the file selected there once the folder has loaded.
+            gtk_file_chooser_set_filename(chooser, answer.path.c_str());
+            return;
+        }
         gtk_file_chooser_set_current_folder(chooser,
                                             taken(g_path_get_dirname(answer.path.c_str())).c_str());
         gtk_file_chooser_set_current_name(chooser,
@@ -358,6 +368,16 @@ void DialogScript::record_and_answer(GtkWidget* dialog) {
     }
     if (seen.is_chooser) {
         forget_chooser();
+    }
+    if (answer.first) {
+        GtkWidget* open = dialog; // null once the dialog is gone
+        g_object_add_weak_pointer(G_OBJECT(open), reinterpret_cast<gpointer*>(&open));
+        answer.first();
+        if (open == nullptr) {
+            ADD_FAILURE() << "The dialog \"" << seen.text << "\" closed before it was answered";
+            return;
+        }
+        g_object_remove_weak_pointer(G_OBJECT(open), reinterpret_cast<gpointer*>(&open));
     }
     respond(dialog, answer.response);
 }

@@ -8,6 +8,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,8 +53,12 @@ class DialogScript {
 
     // The next dialog gets this response (message dialogs, or a chooser to cancel).
     DialogScript& answer(int response);
-    // The next dialog is a file chooser: the file name is set and OK is pressed. A chooser
-    // that does not take the name, or stays open after OK, fails the test and is cancelled.
+    // The same, once first has run while the dialog is open (for what must happen under a
+    // dialog, such as a key pressed in the main window).
+    DialogScript& answer(int response, std::function<void()> first);
+    // The next dialog is a file chooser: the file name is set (a chooser that opens files
+    // selects the file in its folder) and OK is pressed. A chooser that does not take the
+    // name, or stays open after OK, fails the test and is cancelled.
     // Dialogs the chooser opens itself (an error, GTK's overwrite question) take the answers
     // that follow, like any other dialog.
     DialogScript& choose_file(const std::string& path);
@@ -71,6 +76,7 @@ class DialogScript {
         int response;
         std::string path;   // set: choose this file
         std::string filter; // set: with this filter
+        std::function<void()> first;
     };
     static gboolean on_tick(gpointer self);
     void look_for_dialogs();

@@ -159,6 +159,76 @@ void drop_uri_list(GtkWidget* widget, const std::string& uri_list) {
 
 namespace gui_test {
 
+namespace {
+
+RecentFile read_recent(GtkRecentManager* reader, const std::string& uri) {
+    RecentFile file;
+    GtkRecentInfo* info = gtk_recent_manager_lookup_item(reader, uri.c_str(), nullptr);
+    if (info != nullptr) {
+        file.listed = true;
+        file.mime_type = gtk_recent_info_get_mime_type(info);
+        gsize count = 0;
+        gchar** applications = gtk_recent_info_get_applications(info, &count);
+        for (gsize i = 0; i < count; ++i) {
+            const gchar* command = nullptr;
+            guint registered = 0;
+            time_t stamp = 0;
+            gtk_recent_info_get_application_info(info, applications[i], &command, &registered,
+                                                 &stamp);
+            file.applications.emplace_back(applications[i]);
+            file.commands.emplace_back(command != nullptr ? command : "");
+        }
+        g_strfreev(applications);
+        gtk_recent_info_unref(info);
+    }
+    return file;
+}
+
+// The list as another program reads it from the file.
+RecentFile read_recent_file(const std::string& list, const std::string& uri) {
+    GtkRecentManager* reader = GTK_RECENT_MANAGER(
+        g_object_new(GTK_TYPE_RECENT_MANAGER, "filename", list.c_str(), nullptr));
+    RecentFile file = read_recent(reader, uri);
+    g_object_unref(reader);
+    return file;
+}
+
+bool same_entry(const RecentFile& a, const RecentFile& b) {
+    return a.listed == b.listed && a.mime_type == b.mime_type && a.applications == b.applications &&
+           a.commands == b.commands;
+}
+
+} // namespace
+
+std::string RecentFile::command_of(const std::string& application) const {
+    for (size_t i = 0; i < applications.size(); ++i) {
+        if (applications[i] == application) {
+            return commands[i];
+        }
+    }
+    return "";
+}
+
+RecentFile recently_used(const std::string& path, int wait_ms) {
+    gchar* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
+    gchar* list = g_build_filename(g_get_user_data_dir(), "recently-used.xbel", nullptr);
+    const gint64 end = g_get_monotonic_time() + gint64{wait_ms} * 1000;
+    RecentFile file;
+    for (;;) {
+        settle();
+        file = read_recent_file(list, uri);
+        // Written: the file lists it as the process holds it.
+        if ((file.listed && same_entry(file, read_recent(gtk_recent_manager_get_default(), uri))) ||
+            g_get_monotonic_time() >= end) {
+            break;
+        }
+        g_usleep(20 * 1000);
+    }
+    g_free(list);
+    g_free(uri);
+    return file;
+}
+
 void right_click(GtkWidget* widget, int x, int y) {
     GdkEvent* event = gdk_event_new(GDK_BUTTON_PRESS);
     event->button.window = GDK_WINDOW(g_object_ref(widget->window));

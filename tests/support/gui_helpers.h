@@ -68,6 +68,25 @@ void drop_uri_list(GtkWidget* widget, const std::string& uri_list);
 
 namespace gui_test {
 
+// ---- Recently used files -----------------------------------------------------------------
+
+// What GTK's list of recently used files, in the user's data folder, says of a file, as a
+// GtkRecentManager of its own reads the list.
+struct RecentFile {
+    bool listed = false;
+    std::string mime_type;
+    std::vector<std::string> applications; // that used it
+    // How an application opens it again (as GTK gives the command: with the file's name or
+    // URI in it); empty for an application that did not use it.
+    std::string command_of(const std::string& application) const;
+    std::vector<std::string> commands; // in the order of applications
+};
+
+// The entry of a file in the list. GTK writes the list a moment after a change: the list is
+// read again, up to wait_ms, until it lists the file as the process holds it. (GTK's file
+// chooser adds the file it accepts too, under the name the process was started by.)
+RecentFile recently_used(const std::string& path, int wait_ms = 5000);
+
 // ---- Popup menus -------------------------------------------------------------------------
 
 // A right click at (x, y) of a widget's window, handed to GTK as the X server hands it over.
