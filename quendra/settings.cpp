@@ -3,6 +3,7 @@
 #include "quendra/core/recompute.h"
 #include "quendra/core/report.h"
 #include "quendra/quendra.h"
+#include "shell/pure/translation.h"
 
 namespace quendra {
 
@@ -13,8 +14,8 @@ namespace {
 const std::vector<shell::ActionRow> ACTION_ROWS = [] {
     std::vector<shell::ActionRow> rows = shell::standard_action_rows(
         "quendra", shell::clicked<on_calculate>, shell::clicked<on_save>, nullptr);
-    rows.push_back({&shell::draw_button, "Kennlinie zeichnen", "quendra_zeichnen.png",
-                    "Federkennline zeichnen", shell::Placement::elsewhere,
+    rows.push_back({&shell::draw_button, N_("Kennlinie zeichnen"), "quendra_zeichnen.png",
+                    N_("Federkennline zeichnen"), shell::Placement::elsewhere,
                     shell::clicked<on_draw>});
     return rows;
 }();
@@ -28,23 +29,23 @@ const shell::KeyRow KEY_ROWS[] = {
 
 // The drawing area has no expose handler: the characteristic is drawn on the button only.
 const shell::ProgramSettings settings = {
-    .window_title = "Berechung von Tellerfedern nach DIN 2093",
+    .window_title = N_("Berechung von Tellerfedern nach DIN 2093"),
     .icon_file = "quendra.png",
     .chooser_icon_file = "quendra_speichern.png",
-    .about_text = "Ein Rechenprogramm fuer Tellerfedern nach DIN 2093\n"
-                  "von Dr.-Ing. N. N. und Dipl.-Ing. N. N.\n"
-                  "Lehrstuhl fuer Maschinenelemente\n"
-                  "Technische Hochschule Musterstadt\n"
-                  "16.8.2010\n"
-                  "\n"
-                  "http://www.example.org/maschinenelemente\n"
-                  "http://www.example.org/software",
+    .about_text = N_("Ein Rechenprogramm fuer Tellerfedern nach DIN 2093\n"
+                     "von Dr.-Ing. N. N. und Dipl.-Ing. N. N.\n"
+                     "Lehrstuhl fuer Maschinenelemente\n"
+                     "Technische Hochschule Musterstadt\n"
+                     "16.8.2010\n"
+                     "\n"
+                     "http://www.example.org/maschinenelemente\n"
+                     "http://www.example.org/software"),
     .action_rows = ACTION_ROWS,
     .key_rows = KEY_ROWS,
     .build_layout = build_layout,
     .reset_to_start = reset_to_start,
     .program_name = "quendra",
-    .summary = "Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie",
+    .summary = N_("Tellerfeder nach DIN 2093: Federkraft, Federarbeit, Spannungen und Kennlinie"),
     .report_reader = {.read = core::read_report, .fill = fill_from_report},
     .recomputation = {.input_names = core::INPUT_NAMES,
                       .recompute = core::recompute_report,
@@ -53,9 +54,9 @@ const shell::ProgramSettings settings = {
     .sheet = {.current = current_sheet,
               .recompute = core::recompute_sheet,
               .option = "range",
-              .option_value = "VON:BIS",
-              .option_help = "mit --pdf: die Kennlinie von s = VON bis BIS mm zeichnen "
-                             "(ohne: 0:1)",
+              .option_value = N_("VON:BIS"),
+              .option_help = N_("mit --pdf: die Kennlinie von s = VON bis BIS mm zeichnen "
+                                "(ohne: 0:1)"),
               .option_refusal = core::range_option_refusal},
 };
 

@@ -72,7 +72,7 @@ std::optional<core::ModePlot> mode_shape(bool from_button, int& status) {
     if (selected_mode < 1 || selected_mode > work_set->n) {
         if (from_button) {
             output_text = number_text::format(
-                "Falscher Wert bei gewuenschter Eigenform!\nNur 1 bis %d erlaubt!", work_set->n);
+                _("Falscher Wert bei gewuenschter Eigenform!\nNur 1 bis %d erlaubt!"), work_set->n);
             show_info(output_text);
         }
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace quendra::core {
 
@@ -106,7 +107,7 @@ sheet::Content sheet_content(std::string report, const Spring& spring,
 std::optional<std::pair<double, double>> read_range(const std::string& text, std::string& refusal) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) {
-        refusal = "--range=" + text + ": erwartet VON:BIS, etwa 0:1";
+        refusal = number_text::format(_("--range=%s: erwartet VON:BIS, etwa 0:1"), text.c_str());
         return std::nullopt;
     }
     const std::string bounds[2] = {text.substr(0, colon), text.substr(colon + 1)};
@@ -114,15 +115,16 @@ std::optional<std::pair<double, double>> read_range(const std::string& text, std
     for (int i = 0; i < 2; ++i) {
         const int position = number_text::first_bad_position(bounds[i].c_str());
         if (position != 0) {
-            refusal = "--range=" + text + ": " +
-                      number_text::format("Stelle %d: keine Zahl",
-                                          position + (i == 1 ? static_cast<int>(colon) + 1 : 0));
+            refusal =
+                number_text::format(_("--%s=%s: Stelle %d: keine Zahl"), "range", text.c_str(),
+                                    position + (i == 1 ? static_cast<int>(colon) + 1 : 0));
             return std::nullopt;
         }
         values[i] = number_text::to_real(bounds[i].c_str());
     }
     if (!(values[0] < values[1])) {
-        refusal = "--range=" + text + ": Startwert muss kleiner als Endwert sein!";
+        refusal = number_text::format(_("--range=%s: Startwert muss kleiner als Endwert sein!"),
+                                      text.c_str());
         return std::nullopt;
     }
     return std::pair{values[0], values[1]};

@@ -2,6 +2,8 @@
 // writes from them.
 #include "shell/gtk/command_line.h"
 #include "shell/gtk/keys.h"
+#include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 #include <clocale>
 #include <cstring>
@@ -24,7 +26,10 @@ std::string command_name(const ProgramSettings& settings, int argc, char** argv)
 }
 
 std::string usage_error(const std::string& name, const std::string& what) {
-    return name + ": " + what + "\n\"" + name + " --help\" zeigt die moeglichen Optionen.\n";
+    return name + ": " + what + "\n" +
+           pure::number_text::format(_("\"%s --help\" zeigt die moeglichen Optionen."),
+                                     name.c_str()) +
+           "\n";
 }
 
 // The first of the words GLib left in argv: an option it does not know (it was told to leave
@@ -38,9 +43,11 @@ std::string leftover_error(const std::string& name, int argc, char** argv) {
             continue;
         }
         if (!options_ended && word[0] == '-' && word[1] != '\0') {
-            return usage_error(name, std::string("unbekannte Option \"") + word + "\"");
+            return usage_error(name,
+                               pure::number_text::format(_("unbekannte Option \"%s\""), word));
         }
-        return usage_error(name, std::string("ueberzaehliges Argument \"") + word + "\"");
+        return usage_error(name,
+                           pure::number_text::format(_("ueberzaehliges Argument \"%s\""), word));
     }
     return "";
 }
@@ -52,20 +59,21 @@ std::string compute_error(const std::string& name, const CommandLine& line, bool
                           const SheetMaking& sheet, bool option_given) {
     const bool pdf = !line.pdf_path.empty();
     if (!line.compute && !pdf && !line.settings.empty()) {
-        return usage_error(name, prints ? "--set nur zusammen mit --compute oder --pdf"
-                                        : "--set nur zusammen mit --compute");
+        return usage_error(name, prints ? _("--set nur zusammen mit --compute oder --pdf")
+                                        : _("--set nur zusammen mit --compute"));
     }
     if (!line.compute && !line.output_path.empty()) {
-        return usage_error(name, "--output nur zusammen mit --compute");
+        return usage_error(name, _("--output nur zusammen mit --compute"));
     }
     if (line.compute && line.report_path.empty()) {
-        return usage_error(name, "--compute braucht einen BERICHT");
+        return usage_error(name, _("--compute braucht einen BERICHT"));
     }
     if (pdf && line.report_path.empty()) {
-        return usage_error(name, "--pdf braucht einen BERICHT");
+        return usage_error(name, _("--pdf braucht einen BERICHT"));
     }
     if (option_given && !pdf) {
-        return usage_error(name, std::string("--") + sheet.option + " nur zusammen mit --pdf");
+        return usage_error(
+            name, pure::number_text::format(_("--%s nur zusammen mit --pdf"), sheet.option));
     }
     if (option_given && sheet.option_refusal != nullptr) {
         const std::string refusal = sheet.option_refusal(line.sheet_option);
@@ -75,7 +83,9 @@ std::string compute_error(const std::string& name, const CommandLine& line, bool
     }
     for (const std::string& setting : line.settings) {
         if (setting.find('=') == std::string::npos) {
-            return usage_error(name, "--set erwartet NAME=WERT, nicht \"" + setting + "\"");
+            return usage_error(
+                name, pure::number_text::format(_("--set erwartet NAME=WERT, nicht \"%s\""),
+                                                setting.c_str()));
         }
     }
     return "";
@@ -123,6 +133,12 @@ std::string absolute_path(const std::string& path, const char* folder) {
 } // namespace
 
 CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*** argv) {
+    // GLib writes the headings of the help and its own messages, GTK the heading and the
+    // descriptions of its options, in the user's language as every GLib program does, and so do the
+    // program's own texts: the locale is taken from the environment before any text is made
+    // (GTK's group translates its heading at once). Numbers keep the point.
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
     const std::string name = command_name(settings, *argc, *argv);
     const bool takes_report = settings.report_reader.read != nullptr;
     const bool computes = takes_report && settings.recomputation.recompute != nullptr;
@@ -138,78 +154,85 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     gchar* sheet_option = nullptr;
     std::vector<GOptionEntry> entries = {
         {"version", 0, 0, G_OPTION_ARG_NONE, &show_version,
-         "Programmname und Version ausgeben und beenden", nullptr},
+         N_("Programmname und Version ausgeben und beenden"), nullptr},
     };
     if (takes_report) {
         // Not in the help: the launchers pass the folder they were started in.
         entries.push_back({"working-folder", 0, G_OPTION_FLAG_HIDDEN, G_OPTION_ARG_FILENAME,
-                           &working_folder, "Ordner, von dem aus BERICHT gemeint ist", "ORDNER"});
+                           &working_folder, N_("Ordner, von dem aus BERICHT gemeint ist"),
+                           N_("ORDNER")});
         if (computes) {
             entries.push_back({"compute", 0, 0, G_OPTION_ARG_NONE, &compute,
-                               "BERICHT ohne Fenster neu rechnen und den neuen Bericht ausgeben",
+                               N_("BERICHT ohne Fenster neu rechnen und den neuen Bericht "
+                                  "ausgeben"),
                                nullptr});
             entries.push_back({"set", 0, 0, G_OPTION_ARG_STRING_ARRAY, &set,
-                               "vor dem Rechnen eine Eingabe aendern (mehrfach)", "NAME=WERT"});
+                               N_("vor dem Rechnen eine Eingabe aendern (mehrfach)"),
+                               N_("NAME=WERT")});
             entries.push_back({"output", 0, 0, G_OPTION_ARG_FILENAME, &output,
-                               "den Bericht in DATEI statt auf die Standardausgabe schreiben",
-                               "DATEI"});
+                               N_("den Bericht in DATEI statt auf die Standardausgabe schreiben"),
+                               N_("DATEI")});
         }
         if (prints) {
             entries.push_back({"pdf", 0, 0, G_OPTION_ARG_FILENAME, &pdf,
-                               "BERICHT ohne Fenster rechnen und sein Rechenblatt als PDF in "
-                               "DATEI schreiben",
-                               "DATEI"});
+                               N_("BERICHT ohne Fenster rechnen und sein Rechenblatt als PDF in "
+                                  "DATEI schreiben"),
+                               N_("DATEI")});
             if (sheet.option != nullptr) {
                 entries.push_back({sheet.option, 0, 0, G_OPTION_ARG_STRING, &sheet_option,
                                    sheet.option_help, sheet.option_value});
             }
         }
         // Every word that is no option; the usage line shows its description.
-        entries.push_back(
-            {G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_FILENAME_ARRAY, &files, nullptr, "[BERICHT]"});
+        entries.push_back({G_OPTION_REMAINING, 0, 0, G_OPTION_ARG_FILENAME_ARRAY, &files, nullptr,
+                           N_("[BERICHT]")});
     }
     entries.push_back({});
-    std::string description = "Ohne Optionen oeffnet " + name + " sein Fenster.\n";
+    using pure::number_text::format;
+    std::string description = format(_("Ohne Optionen oeffnet %s sein Fenster."), name.c_str());
+    description += "\n";
     if (takes_report) {
-        description += "BERICHT ist ein mit \"Speichern\" geschriebener Bericht; das Formular\n"
-                       "uebernimmt seine Eingaben.\n";
+        description += _("BERICHT ist ein mit \"Speichern\" geschriebener Bericht; das Formular\n"
+                         "uebernimmt seine Eingaben.");
+        description += "\n";
     }
     description += "\n" + key_help(settings);
     if (computes) {
-        description += "\nMit --compute rechnet " + name +
-                       " den BERICHT ohne Fenster neu und schreibt den\n"
-                       "neuen Bericht auf die Standardausgabe (mit --output in DATEI);\n"
-                       "--set NAME=WERT aendert vorher eine Eingabe. Die Namen:\n" +
-                       wrapped(pure::inputs::listed(settings.recomputation.input_names), 2, 72) +
-                       "\nBeispiel:\n  for " + std::string(settings.recomputation.example_input) +
-                       " in 1.0 1.1 1.2; do " + name + " --compute bericht.txt --set " +
-                       settings.recomputation.example_input + "=$" +
-                       settings.recomputation.example_input + "; done\n\n";
+        const char* example = settings.recomputation.example_input;
+        description +=
+            "\n" +
+            format(_("Mit --compute rechnet %s den BERICHT ohne Fenster neu und schreibt "
+                     "den\nneuen Bericht auf die Standardausgabe (mit --output in "
+                     "DATEI);\n--set NAME=WERT aendert vorher eine Eingabe. Die "
+                     "Namen:"),
+                   name.c_str()) +
+            "\n" + wrapped(pure::inputs::listed(settings.recomputation.input_names), 2, 72) + "\n" +
+            _("Beispiel:") + "\n" +
+            format("  for %s in 1.0 1.1 1.2; do %s --compute bericht.txt --set %s=$%s; "
+                   "done",
+                   example, name.c_str(), example, example) +
+            "\n\n";
     }
     if (prints) {
-        description += "Mit --pdf=DATEI rechnet " + name +
-                       " den BERICHT ohne Fenster und schreibt sein\n"
-                       "Rechenblatt (Bericht, " +
-                       (sheet.option != nullptr ? "Diagramm" : "Bild") +
-                       " und Bewertung) als PDF in DATEI";
         description += sheet.option != nullptr
-                           ? std::string(";\n--") + sheet.option + "=" + sheet.option_value +
-                                 " waehlt, was es zeichnet.\n\n"
-                           : std::string(".\n\n");
+                           ? format(_("Mit --pdf=DATEI rechnet %s den BERICHT ohne Fenster und "
+                                      "schreibt sein\nRechenblatt (Bericht, Diagramm und "
+                                      "Bewertung) als PDF in DATEI;\n--%s=%s waehlt, was es "
+                                      "zeichnet."),
+                                    name.c_str(), sheet.option, _(sheet.option_value))
+                           : format(_("Mit --pdf=DATEI rechnet %s den BERICHT ohne Fenster und "
+                                      "schreibt sein\nRechenblatt (Bericht, Bild und Bewertung) "
+                                      "als PDF in DATEI."),
+                                    name.c_str());
+        description += "\n\n";
     }
-    description += "Mehr im Handbuch: man " + name;
+    description += format(_("Mehr im Handbuch: man %s"), name.c_str());
 
-    // GLib writes the headings of the help and its own messages, GTK the heading and the
-    // descriptions of its options, in the user's language as every GLib program does: the
-    // locale is taken from the environment before GTK's group is made, which translates its
-    // heading at once. Numbers keep the point.
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
     GOptionContext* context = g_option_context_new(nullptr);
-    g_option_context_set_summary(context, settings.summary);
+    g_option_context_set_summary(context, _(settings.summary));
     g_option_context_set_description(context, description.c_str());
-    // No translation domain: the texts are German already.
-    g_option_context_add_main_entries(context, entries.data(), nullptr);
+    // GLib translates the options' descriptions in the suite's text domain.
+    g_option_context_add_main_entries(context, entries.data(), SUITE_TEXT_DOMAIN);
     // GTK's options without opening the display, so that --version needs none; gtk_init
     // opens it afterwards.
     g_option_context_add_group(context, gtk_get_option_group(FALSE));
@@ -227,7 +250,8 @@ CommandLine parse_command_line(const ProgramSettings& settings, int* argc, char*
     }
     const guint file_count = files != nullptr ? g_strv_length(files) : 0;
     if (line.error.empty() && file_count > 1) {
-        line.error = usage_error(name, std::string("ueberzaehliges Argument \"") + files[1] + "\"");
+        line.error = usage_error(
+            name, pure::number_text::format(_("ueberzaehliges Argument \"%s\""), files[1]));
     }
     if (line.error.empty() && file_count == 1) {
         line.report_path = absolute_path(files[0], working_folder);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -35,24 +36,24 @@ int validate_number_text(const char* text) {
 
 namespace {
 constexpr const char* NOT_A_NUMBER_TEXT =
-    "Fehler in einem Eingabefeld\nMindestens ein Feld enthaelt keine gueltige Zahl!";
+    N_("Fehler in einem Eingabefeld\nMindestens ein Feld enthaelt keine gueltige Zahl!");
 constexpr const char* RANGE_ORDER_TEXT =
-    "Fehler in einem Eingabefeld\nStartwert muss kleiner als Endwert sein!";
+    N_("Fehler in einem Eingabefeld\nStartwert muss kleiner als Endwert sein!");
 } // namespace
 
 int show_input_error() {
-    show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, NOT_A_NUMBER_TEXT);
+    show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, _(NOT_A_NUMBER_TEXT));
     return 0;
 }
 
 int show_input_error(int code) {
-    caption(code == INPUT_ERROR_RANGE_ORDER ? RANGE_ORDER_TEXT : NOT_A_NUMBER_TEXT);
+    caption(_(code == INPUT_ERROR_RANGE_ORDER ? RANGE_ORDER_TEXT : NOT_A_NUMBER_TEXT));
     show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, caption_buffer);
     return 0;
 }
 
 int show_not_computed() {
-    show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "Berechnung noch nicht durchgefuert!");
+    show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, _("Berechnung noch nicht durchgefuert!"));
     return 0;
 }
 
@@ -90,7 +91,7 @@ bool confirm_recompute() {
         return true;
     }
     dialog_response = show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO,
-                                   "Berechnung wurde schon durchgefuert!\n\nNeu Rechnen?\n");
+                                   _("Berechnung wurde schon durchgefuert!\n\nNeu Rechnen?\n"));
     if (dialog_response != GTK_RESPONSE_YES) {
         return false;
     }
@@ -99,7 +100,7 @@ bool confirm_recompute() {
 }
 
 int on_info(GtkWidget*, gpointer) {
-    show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, program->about_text);
+    show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_OK, _(program->about_text));
     return 0;
 }
 

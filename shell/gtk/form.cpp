@@ -2,6 +2,7 @@
 // focus on a field.
 #include "shell/gtk/form.h"
 #include "shell/gtk/window.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -62,7 +63,8 @@ void attach_fields(GtkWidget* table, std::span<const Field> fields, std::span<Gt
                    bool editable, std::span<GtkWidget*> labels) {
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& field = fields[i];
-        GtkWidget* label = gtk_label_new(field.label.c_str());
+        // The label's text in the user's language; a text of no catalogue stays as it is.
+        GtkWidget* label = gtk_label_new(_(field.label.c_str()));
         GtkWidget* entry = new_entry();
         entries[i] = entry;
         if (!labels.empty()) {

@@ -31,8 +31,9 @@ GtkWidget* new_field_table(guint rows, guint columns);
 // accessible name itself, which GTK 2's accessibility module does not take from the label.
 void name_by_label(GtkWidget* label, GtkWidget* entry);
 
-// One label/entry pair of a field table: the label's text, the entry's text at start and the
-// cell of the entry. The label stands left of the entry, over label_span columns.
+// One label/entry pair of a field table: the label's text (a German text, shown translated
+// into the user's language), the entry's text at start and the cell of the entry. The label
+// stands left of the entry, over label_span columns.
 struct Field {
     std::string label;
     std::string text;

@@ -4,6 +4,7 @@
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/print.h"
 #include "shell/gtk/window.h"
+#include "shell/pure/translation.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,8 +18,8 @@ const KeyRow SHELL_KEYS[] = {
     {GDK_Return, GDK_CONTROL_MASK, &calculate_button},
     {GDK_KP_Enter, GDK_CONTROL_MASK, &calculate_button},
     {GDK_s, GDK_CONTROL_MASK, &save_button},
-    {GDK_o, GDK_CONTROL_MASK, nullptr, on_open_report, "Bericht oeffnen"}, // with a reader only
-    {GDK_p, GDK_CONTROL_MASK, nullptr, on_print, "Drucken"},               // with a sheet only
+    {GDK_o, GDK_CONTROL_MASK, nullptr, on_open_report, N_("Bericht oeffnen")}, // with a reader only
+    {GDK_p, GDK_CONTROL_MASK, nullptr, on_print, N_("Drucken")},               // with a sheet only
     {GDK_q, GDK_CONTROL_MASK, &quit_button},
     {GDK_w, GDK_CONTROL_MASK, &quit_button},
     {GDK_F1, static_cast<GdkModifierType>(0), &info_button},
@@ -47,16 +48,16 @@ void delete_row(gpointer data, GClosure*) { delete static_cast<KeyRow*>(data); }
 std::string key_name(const KeyRow& row) {
     std::string name;
     if ((row.modifiers & GDK_CONTROL_MASK) != 0) {
-        name += "Strg+";
+        name += _("Strg+");
     }
     if ((row.modifiers & GDK_SHIFT_MASK) != 0) {
-        name += "Umschalt+";
+        name += _("Umschalt+");
     }
     if ((row.modifiers & GDK_MOD1_MASK) != 0) {
         name += "Alt+";
     }
     if (row.key == GDK_Return || row.key == GDK_KP_Enter) {
-        return name + "Eingabe";
+        return name + _("Eingabe");
     }
     const char* key = gdk_keyval_name(gdk_keyval_to_upper(row.key));
     return name + (key != nullptr ? key : "?");
@@ -65,14 +66,14 @@ std::string key_name(const KeyRow& row) {
 // What a key does: the label of its button, or what the row says.
 std::string key_action(const ProgramSettings& settings, const KeyRow& row) {
     if (row.button == nullptr) {
-        return row.what;
+        return _(row.what);
     }
     for (const ActionRow& action : settings.action_rows) {
         if (action.button == row.button) {
-            return action.label;
+            return _(action.label);
         }
     }
-    return row.what;
+    return _(row.what);
 }
 
 } // namespace
@@ -110,7 +111,7 @@ std::string key_help(const ProgramSettings& settings) {
     for (const auto& line : lines) {
         width = std::max(width, line.first.size());
     }
-    std::string help = "Tasten im Fenster:\n";
+    std::string help = std::string(_("Tasten im Fenster:")) + "\n";
     for (const auto& [keys, action] : lines) {
         help += "  " + keys + std::string(width - keys.size() + 2, ' ') + action + "\n";
     }

@@ -17,7 +17,7 @@ namespace shell {
 // program's key_rows.
 std::vector<KeyRow> window_keys(const ProgramSettings& settings);
 
-// The keys of window_keys(settings) as --help lists them, in German whatever the locale: a
+// The keys of window_keys(settings) as --help lists them, in the user's language: a
 // heading, then a line for each action with its keys ("Strg+Q, Strg+W  Beenden").
 std::string key_help(const ProgramSettings& settings);
 

@@ -7,6 +7,8 @@
 #include "shell/gtk/recent_files.h"
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"
+#include "shell/pure/number_text.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -20,7 +22,8 @@ std::string owned(gchar* text) {
 
 // Shown as GTK shows file names: in UTF-8 whatever the bytes of the name.
 std::string file_message(const std::string& path, const std::string& what) {
-    return "Die Datei\n" + owned(g_filename_display_name(path.c_str())) + "\n" + what;
+    return _("Die Datei") + std::string("\n") + owned(g_filename_display_name(path.c_str())) +
+           "\n" + what;
 }
 
 // ---- Messages once the main loop runs ----
@@ -66,10 +69,12 @@ bool local_file(const char* uri, std::string& path, std::string& refusal) {
         gchar* scheme = g_uri_parse_scheme(uri);
         const bool file_uri = scheme != nullptr && g_ascii_strcasecmp(scheme, "file") == 0;
         g_free(scheme);
-        const char* why = name == nullptr && file_uri
-                              ? "\nist kein gueltiger Dateiname und kann nicht geoeffnet werden!"
-                              : "\nliegt nicht auf diesem Rechner und kann nicht geoeffnet werden!";
-        refusal = "Die Datei\n" + owned(g_utf8_make_valid(uri, -1)) + why;
+        const char* why =
+            name == nullptr && file_uri
+                ? _("ist kein gueltiger Dateiname und kann nicht geoeffnet werden!")
+                : _("liegt nicht auf diesem Rechner und kann nicht geoeffnet werden!");
+        refusal =
+            _("Die Datei") + std::string("\n") + owned(g_utf8_make_valid(uri, -1)) + "\n" + why;
     }
     g_free(host);
     g_free(name);
@@ -84,7 +89,7 @@ bool open_dropped(GtkSelectionData* data) {
     std::string refusal;
     bool taken = false;
     if (count > 1) {
-        refusal = "Es kann nur ein Bericht auf einmal geoeffnet werden!";
+        refusal = _("Es kann nur ein Bericht auf einmal geoeffnet werden!");
     } else if (count == 1 && local_file(uris[0], path, refusal)) {
         taken = open_report(path);
     }
@@ -148,13 +153,13 @@ ReportFile read_report_file(const std::string& path, const ReportReader& reader,
     ReportFile report;
     switch (file.status) {
     case files::ReadStatus::unreadable:
-        report.refusal = "kann nicht gelesen werden!";
+        report.refusal = _("kann nicht gelesen werden!");
         return report;
     case files::ReadStatus::too_large:
-        report.reason = "Sie ist groesser als 1 MiB.";
+        report.reason = _("Sie ist groesser als 1 MiB.");
         break;
     case files::ReadStatus::not_regular:
-        report.reason = "Sie ist keine gewoehnliche Datei.";
+        report.reason = _("Sie ist keine gewoehnliche Datei.");
         break;
     case files::ReadStatus::ok:
         pure::report_layout::Refusal why;
@@ -165,7 +170,8 @@ ReportFile read_report_file(const std::string& path, const ReportReader& reader,
         break;
     }
     if (!report.texts) {
-        report.refusal = "ist kein Bericht von " + program_name + "!";
+        report.refusal =
+            pure::number_text::format(_("ist kein Bericht von %s!"), program_name.c_str());
     }
     return report;
 }
@@ -201,11 +207,11 @@ bool open_report(const std::string& path) {
 int on_open_report(GtkWidget*, gpointer) {
     // The patterns take the extension in any case.
     static const ChooserFilter filters[] = {
-        {"Berichte (*.txt)", "*.[tT][xX][tT]"},
-        {"Alle Dateien", "*"},
+        {N_("Berichte (*.txt)"), "*.[tT][xX][tT]"},
+        {N_("Alle Dateien"), "*"},
     };
     const std::optional<ChosenName> chosen =
-        choose_file(GTK_FILE_CHOOSER_ACTION_OPEN, "Bericht oeffnen", filters,
+        choose_file(GTK_FILE_CHOOSER_ACTION_OPEN, N_("Bericht oeffnen"), filters,
                     last_report_path.empty() ? start_folder
                                              : owned(g_path_get_dirname(last_report_path.c_str())));
     if (!chosen) {

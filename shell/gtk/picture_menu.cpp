@@ -7,6 +7,7 @@
 #include "shell/gtk/save_flow.h"
 
 #include "shell/pictures/plot_svg.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -15,17 +16,17 @@ namespace {
 constexpr const char* MENU_KEY = "shell-picture-menu";
 
 const SavedFileTexts PICTURE_TEXTS = {
-    .chooser_title = "Bild speichern",
-    .file_label = "Die Bilddatei",
+    .chooser_title = N_("Bild speichern"),
+    .file_label = N_("Die Bilddatei"),
     .overwrite_question =
-        "Es ist schon eine Bilddatei vorhanden!\nSoll diese ueberschrieben werden?",
+        N_("Es ist schon eine Bilddatei vorhanden!\nSoll diese ueberschrieben werden?"),
 };
 
 // In the order of pure::PictureFormat. The patterns take the extension in any case, as the name
 // does when it picks the format.
 const ChooserFilter PICTURE_FILTERS[] = {
-    {"PNG-Bild (*.png)", "*.[pP][nN][gG]"},
-    {"SVG-Grafik (*.svg)", "*.[sS][vV][gG]"},
+    {N_("PNG-Bild (*.png)"), "*.[pP][nN][gG]"},
+    {N_("SVG-Grafik (*.svg)"), "*.[sS][vV][gG]"},
 };
 
 std::string png_bytes(GdkPixbuf* pixels) {
@@ -102,8 +103,8 @@ GtkWidget* picture_menu(GtkWidget* area) {
 
 void add_picture_menu(GtkWidget* area) {
     GtkWidget* menu = gtk_menu_new();
-    GtkWidget* save_item = gtk_menu_item_new_with_label("Bild speichern...");
-    GtkWidget* copy_item = gtk_menu_item_new_with_label("Bild kopieren");
+    GtkWidget* save_item = gtk_menu_item_new_with_label(_("Bild speichern..."));
+    GtkWidget* copy_item = gtk_menu_item_new_with_label(_("Bild kopieren"));
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), save_item);
     gtk_menu_shell_append(GTK_MENU_SHELL(menu), copy_item);
     g_signal_connect(save_item, "activate", G_CALLBACK(on_save_activate), area);

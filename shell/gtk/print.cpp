@@ -39,7 +39,7 @@ void on_draw_page(GtkPrintOperation*, GtkPrintContext* context, gint page, gpoin
 // "quendra - bericht.txt", or with the window title while no report was saved or opened.
 std::string job_name(const std::string& name) {
     if (last_report_path.empty()) {
-        return name + " - " + program->window_title;
+        return name + " - " + _(program->window_title);
     }
     gchar* base = g_filename_display_basename(last_report_path.c_str());
     std::string job = name + " - " + base;

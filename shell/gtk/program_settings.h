@@ -14,6 +14,7 @@
 #include "shell/pure/inputs.h"
 #include "shell/pure/report_layout.h"
 #include "shell/pure/sheet.h"
+#include "shell/pure/translation.h"
 
 namespace shell {
 
@@ -50,7 +51,7 @@ struct ActionRow {
 // <prefix>_ende.png; "Beenden" shows quit_tooltip (none when it is nullptr).
 std::vector<ActionRow> standard_action_rows(const char* prefix, ClickedCallback on_calculate,
                                             ClickedCallback on_save,
-                                            const char* quit_tooltip = "Programm beenden");
+                                            const char* quit_tooltip = N_("Programm beenden"));
 
 // A key of the main window (an accelerator): its press clicks the button, or, for a key
 // without a button, runs the handler.

@@ -5,6 +5,7 @@
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/recent_files.h"
 #include "shell/gtk/window.h"
+#include "shell/pure/translation.h"
 
 #include <vector>
 
@@ -19,10 +20,10 @@ std::string last_report_path;
 namespace {
 
 const SavedFileTexts REPORT_TEXTS = {
-    .chooser_title = "Ergebnisse speichern",
-    .file_label = "Die Ergebnisdatei",
+    .chooser_title = N_("Ergebnisse speichern"),
+    .file_label = N_("Die Ergebnisdatei"),
     .overwrite_question =
-        "Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?",
+        N_("Es ist schon eine Ergebnissdatei vorhanden!\nSoll diese ueberschrieben werden?"),
 };
 
 const ChooserFilter REPORT_FILTERS[] = {{"*.txt", "*.txt"}};
@@ -31,20 +32,20 @@ void report_save_failure(const std::string& path, const SavedFileTexts& texts,
                          const std::string& what) {
     gchar* shown = g_filename_display_name(path.c_str());
     show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
-                 std::string(texts.file_label) + "\n" + shown + "\n" + what);
+                 std::string(_(texts.file_label)) + "\n" + shown + "\n" + what);
     g_free(shown);
 }
 
-constexpr const char* NOT_REGULAR = "ist keine gewoehnliche Datei!";
+constexpr const char* NOT_REGULAR = N_("ist keine gewoehnliche Datei!");
 
 // What the name holds after a write that failed part way: only a file written in place can be
 // left incomplete; otherwise the old file is as it was, or no file was made.
 const char* left_after_failure(const files::WriteResult& written) {
     if (written.in_place) {
-        return "Die Datei ist jetzt moeglicherweise unvollstaendig.";
+        return _("Die Datei ist jetzt moeglicherweise unvollstaendig.");
     }
-    return written.existed ? "Die bisherige Datei ist unveraendert."
-                           : "Es wurde keine Datei angelegt.";
+    return written.existed ? _("Die bisherige Datei ist unveraendert.")
+                           : _("Es wurde keine Datei angelegt.");
 }
 
 // results_file names the report's stream for one scope, however the scope ends: a writer that
@@ -64,16 +65,16 @@ std::optional<ChosenName> choose_file(GtkFileChooserAction action, const char* t
                                       const std::string& folder) {
     // The chooser shows and adds to the recently used files.
     make_user_data_folder();
-    GtkWidget* chooser =
-        gtk_file_chooser_dialog_new(caption(title), nullptr, action, GTK_STOCK_OK, GTK_RESPONSE_OK,
-                                    GTK_STOCK_CANCEL, GTK_RESPONSE_CANCEL, nullptr);
+    GtkWidget* chooser = gtk_file_chooser_dialog_new(
+        caption(_(title)), nullptr, action, GTK_STOCK_OK, GTK_RESPONSE_OK, GTK_STOCK_CANCEL,
+        GTK_RESPONSE_CANCEL, nullptr);
     // A folder that does not exist leaves the chooser in GTK's default folder.
     gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder.c_str());
     gtk_window_set_position(GTK_WINDOW(chooser), GTK_WIN_POS_CENTER);
     std::vector<GtkFileFilter*> added; // owned by the chooser
     for (const ChooserFilter& f : filters) {
         GtkFileFilter* filter = gtk_file_filter_new();
-        gtk_file_filter_set_name(filter, f.name);
+        gtk_file_filter_set_name(filter, _(f.name));
         gtk_file_filter_add_pattern(filter, f.pattern);
         gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), filter);
         added.push_back(filter);
@@ -111,12 +112,13 @@ int confirm_overwrite(const std::string& path, const SavedFileTexts& texts) {
         return 0;
     case files::FileKind::other:
         // Refused before any question: a folder, a pipe or a device cannot be replaced.
-        report_save_failure(path, texts, NOT_REGULAR);
+        report_save_failure(path, texts, _(NOT_REGULAR));
         return -1;
     case files::FileKind::regular:
         break;
     }
-    dialog_response = show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO, texts.overwrite_question);
+    dialog_response =
+        show_message(GTK_MESSAGE_INFO, GTK_BUTTONS_YES_NO, _(texts.overwrite_question));
     return dialog_response == GTK_RESPONSE_YES ? 0 : -1;
 }
 
@@ -125,9 +127,9 @@ std::string write_failure(const files::WriteResult& written) {
     case files::FileStep::none:
         return "";
     case files::FileStep::refuse:
-        return NOT_REGULAR;
+        return _(NOT_REGULAR);
     case files::FileStep::create:
-        return "konnte nicht zum Schreiben geoeffnet werden!";
+        return _("konnte nicht zum Schreiben geoeffnet werden!");
     case files::FileStep::write:
     case files::FileStep::flush:
     case files::FileStep::sync:
@@ -135,7 +137,7 @@ std::string write_failure(const files::WriteResult& written) {
     case files::FileStep::rename:
         break;
     }
-    return std::string("konnte nicht vollstaendig geschrieben werden!\n") +
+    return std::string(_("konnte nicht vollstaendig geschrieben werden!")) + "\n" +
            left_after_failure(written);
 }
 

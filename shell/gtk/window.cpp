@@ -110,7 +110,7 @@ GtkWidget* create_main_window(const ProgramSettings& settings) {
     main_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     // Null once the window is destroyed, so that nothing names a window that is gone.
     g_object_add_weak_pointer(G_OBJECT(main_window), reinterpret_cast<gpointer*>(&main_window));
-    gtk_window_set_title(GTK_WINDOW(main_window), settings.window_title);
+    gtk_window_set_title(GTK_WINDOW(main_window), _(settings.window_title));
     gtk_window_set_position(GTK_WINDOW(main_window), GTK_WIN_POS_CENTER);
     set_window_icon(main_window, settings.icon_file);
     g_signal_connect(main_window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
@@ -181,7 +181,7 @@ GtkWidget* make_icon_label_box(const char* image_file, const char* label) {
 }
 
 int build_action_bar(GtkWidget* action_box) {
-    GtkWidget* frame = gtk_frame_new(caption("Aktionen"));
+    GtkWidget* frame = gtk_frame_new(caption(_("Aktionen")));
     GtkWidget* button_box = gtk_hbutton_box_new();
     gtk_button_box_set_layout(GTK_BUTTON_BOX(button_box), GTK_BUTTONBOX_SPREAD);
     gtk_box_set_spacing(GTK_BOX(button_box), 40);
@@ -201,9 +201,9 @@ int build_action_bar(GtkWidget* action_box) {
         GtkWidget* button = gtk_button_new();
         *row.button = button;
         gtk_container_add(GTK_CONTAINER(button),
-                          make_icon_label_box(row.image_file.c_str(), row.label));
+                          make_icon_label_box(row.image_file.c_str(), _(row.label)));
         if (row.tooltip != nullptr) {
-            gtk_widget_set_tooltip_text(button, caption(row.tooltip));
+            gtk_widget_set_tooltip_text(button, caption(_(row.tooltip)));
         }
         if (row.placement == Placement::bar) {
             gtk_container_add(GTK_CONTAINER(button_box), button);
@@ -222,13 +222,13 @@ std::vector<ActionRow> standard_action_rows(const char* prefix, ClickedCallback 
                                             ClickedCallback on_save, const char* quit_tooltip) {
     const std::string p = prefix;
     return {
-        {&calculate_button, "Rechnen", p + "_rechnen.png", "Berechnung starten", Placement::bar,
-         on_calculate},
-        {&save_button, "Speichern", p + "_speichern.png", "Speichern der Ergebnisse",
+        {&calculate_button, N_("Rechnen"), p + "_rechnen.png", N_("Berechnung starten"),
+         Placement::bar, on_calculate},
+        {&save_button, N_("Speichern"), p + "_speichern.png", N_("Speichern der Ergebnisse"),
          Placement::bar, on_save},
-        {&info_button, "Info", p + "_info.png", "Informationen anzeigen", Placement::bar,
+        {&info_button, N_("Info"), p + "_info.png", N_("Informationen anzeigen"), Placement::bar,
          clicked<on_info>},
-        {&quit_button, "Beenden", p + "_ende.png", quit_tooltip, Placement::bar, quit_clicked},
+        {&quit_button, N_("Beenden"), p + "_ende.png", quit_tooltip, Placement::bar, quit_clicked},
     };
 }
 

@@ -80,7 +80,7 @@ std::string mode_option_refusal(const std::string& text) {
     if (position == 0) {
         return "";
     }
-    return "--mode=" + text + ": " + number_text::format("Stelle %d: keine Zahl", position);
+    return number_text::format(_("--%s=%s: Stelle %d: keine Zahl"), "mode", text.c_str(), position);
 }
 
 shell::pure::sheet::Recomputed recompute_sheet(std::span<const std::string> texts,
@@ -100,7 +100,7 @@ shell::pure::sheet::Recomputed recompute_sheet(std::span<const std::string> text
     const int mode = number_text::to_int(mode_text.c_str());
     if (mode < 0 || mode > chain->mass_count) {
         result.refusal = number_text::format(
-            "--mode=%s: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis %d erlaubt!",
+            _("--mode=%s: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis %d erlaubt!"),
             mode_text.c_str(), chain->mass_count);
         result.option_refused = true;
         return result;
