@@ -74,11 +74,14 @@ desktop_value() { # desktop_value FILE KEY
 
 # Starts a launcher from an unrelated folder and checks where the program runs and that it
 # shows its window icon.
+# With a language (LANGUAGE LANG), also that the window's title is the expected one.
 check_start() {
-    local root=$1 p=$2
+    local root=$1 p=$2 language=${3:-} lang=${4:-} title=${5:-}
     local elsewhere="$work/elsewhere" log="$work/$p.log" window="" pid
     mkdir -p "$elsewhere" "$work/home"
-    (cd "$elsewhere" && HOME="$work/home" exec "$root/bin/$p" >"$log" 2>&1) &
+    (cd "$elsewhere" && export HOME="$work/home" &&
+        { [ -z "$lang" ] || { unset LC_ALL LC_MESSAGES && export LANG="$lang"; }; } &&
+        { [ -z "$language" ] || export LANGUAGE="$language"; } && exec "$root/bin/$p" >"$log" 2>&1) &
     pid=$!
     started=$pid
     for _ in $(seq 1 100); do
@@ -96,6 +99,11 @@ check_start() {
             fail "$p: runs in $(readlink -f "/proc/$pid/cwd"), not in the data folder"
         xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) =' ||
             fail "$p: the window has no icon: its picture was not found"
+        if [ -n "$title" ]; then
+            [ "$(xdotool getwindowname "$window")" = "$title" ] ||
+                fail "$p (LANGUAGE=$language LANG=$lang): the window is titled" \
+                    "\"$(xdotool getwindowname "$window")\", not \"$title\""
+        fi
     fi
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -109,6 +117,31 @@ check_start() {
 # (flags and time zero), and the mark of the best compression.
 is_gzip_9n() {
     [ "$(od -An -tx1 -N9 "$1" | tr -d ' \n')" = "1f8b08000000000002" ]
+}
+
+# The English interface through the launchers: in an English locale, or through LANGUAGE in
+# another, --help and the window speak English (the catalogue is found in the installed tree).
+english_title() {
+    case "$1" in
+    wolpex) echo "n-Mass Torsional Oscillator" ;;
+    quendra) echo "Disc Springs to DIN 2093" ;;
+    barvilo) echo "Buckling of Structural Members" ;;
+    esac
+}
+check_english() {
+    local root=$1 p help
+    for p in "${programs[@]}"; do
+        for setting in "LANGUAGE=en LANG=de_DE.UTF-8" "LANG=en_GB.UTF-8"; do
+            help=$(env -u DISPLAY -u LC_ALL -u LANGUAGE $setting "$root/bin/$p" --help 2>&1) || true
+            grep -q "^Without options $p opens its window.$" <<<"$help" &&
+                grep -q "^Keys in the window:$" <<<"$help" ||
+                fail "$p --help ($setting) is not English: $help"
+        done
+        if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+            check_start "$root" "$p" en de_DE.UTF-8 "$(english_title "$p")"
+            check_start "$root" "$p" "" en_GB.UTF-8 "$(english_title "$p")"
+        fi
+    done
 }
 
 # The long options that a program's --help-all lists, asked without a display.
@@ -259,6 +292,7 @@ check_tree() {
     for p in "${programs[@]}"; do launchers+=("$root/bin/$p"); done
     /usr/bin/python3 "$source/tests/e2e/command_line.py" "$version" "${launchers[@]}" ||
         fail "the launchers' command line"
+    check_english "$root"
     if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
         for p in "${programs[@]}"; do
             check_start "$root" "$p"

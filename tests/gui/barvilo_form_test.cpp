@@ -50,10 +50,8 @@ class BarviloWindow : public gui_test::ProgramWindow<barvilo::settings> {
 const std::vector<std::string> CASE_1_RESULTS = {"458.00000", "2.49999", "183.20093", "63.76737",
                                                  "44.56328",  "8.65393", "679.67995"};
 
-// The whole form as built, widget by widget: the column of frames around the action bar, the
-// inputs with the example member, the case pictures above their buttons with case 1 active,
-// and the empty results with the verdict over two columns (tests/gui/forms/barvilo.tree).
-TEST_F(BarviloWindow, WidgetTreeAsInItsFile) {
+// The program's widgets by the names of its variables, for the widget trees.
+gui_test::WidgetNames form_names() {
     gui_test::WidgetNames names = gui_test::shell_names();
     names.add("main_vbox", barvilo::main_vbox)
         .add("input_box", barvilo::input_box)
@@ -66,9 +64,24 @@ TEST_F(BarviloWindow, WidgetTreeAsInItsFile) {
         .add("result_entry", barvilo::result_entry)
         .add("result_label", barvilo::result_label)
         .add("verdict_label", barvilo::verdict_label);
-    gui_test::expect_tree_as_in_file("barvilo", shell::main_window, names);
+    return names;
+}
+
+// The whole form as built, widget by widget: the column of frames around the action bar, the
+// inputs with the example member, the case pictures above their buttons with case 1 active,
+// and the empty results with the verdict over two columns (tests/gui/forms/barvilo.tree).
+TEST_F(BarviloWindow, WidgetTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("barvilo", shell::main_window, form_names());
     // No drawing, so no draw button anywhere.
     EXPECT_EQ(shell::draw_button, nullptr);
+}
+
+class BarviloInEnglish : public gui_test::EnglishProgramWindow<barvilo::settings> {};
+
+// The same form in an English locale (tests/gui/forms/barvilo.en.tree): the same tree with every
+// text of the window, the frames, labels, buttons and tooltips, in English.
+TEST_F(BarviloInEnglish, WidgetTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("barvilo.en", shell::main_window, form_names());
 }
 
 TEST_F(BarviloWindow, CasePicturesAreTheirFilesAndNoHandlerRanAtBuild) {

@@ -19,10 +19,8 @@ using gui_test::DialogScript;
 
 using QuendraForm = gui_test::ProgramWindow<quendra::settings>;
 
-// The whole form as built, widget by widget: the column of frames, the three tables with
-// their labels and example texts, the action bar without the draw button, and the plot frame
-// with the range row and the drawing area (tests/gui/forms/quendra.tree).
-TEST_F(QuendraForm, WidgetTreeAsInItsFile) {
+// The program's widgets by the names of its variables, for the widget trees.
+gui_test::WidgetNames form_names() {
     gui_test::WidgetNames names = gui_test::shell_names();
     names.add("main_vbox", quendra::main_vbox)
         .add("input_box", quendra::input_box)
@@ -35,7 +33,22 @@ TEST_F(QuendraForm, WidgetTreeAsInItsFile) {
         .add("result_entry", quendra::result_entry)
         .add("range_entry", quendra::range_entry)
         .add("curve_area", quendra::curve_area);
-    gui_test::expect_tree_as_in_file("quendra", shell::main_window, names);
+    return names;
+}
+
+// The whole form as built, widget by widget: the column of frames, the three tables with
+// their labels and example texts, the action bar without the draw button, and the plot frame
+// with the range row and the drawing area (tests/gui/forms/quendra.tree).
+TEST_F(QuendraForm, WidgetTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("quendra", shell::main_window, form_names());
+}
+
+class QuendraInEnglish : public gui_test::EnglishProgramWindow<quendra::settings> {};
+
+// The same form in an English locale (tests/gui/forms/quendra.en.tree): the same tree with every
+// text of the window, the frames, labels, buttons and tooltips, in English.
+TEST_F(QuendraInEnglish, WidgetTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("quendra.en", shell::main_window, form_names());
 }
 
 // Painted only by the draw button: nothing is connected to the area's exposes.

@@ -18,9 +18,8 @@ using namespace wolpex::core;
 
 using WolpexForm = gui_test::ProgramWindow<wolpex::settings>;
 
-// The whole form as built, widget by widget: boxes, frames, the field tables with their
-// labels and example texts, the action bar and the plot area (tests/gui/forms/wolpex.tree).
-TEST_F(WolpexForm, WidgetTreeAsInItsFile) {
+// The program's widgets by the names of its variables, for the widget trees.
+gui_test::WidgetNames form_names() {
     gui_test::WidgetNames names = gui_test::shell_names();
     names.add("outer_box", outer_box)
         .add("scroller", scroller)
@@ -36,7 +35,21 @@ TEST_F(WolpexForm, WidgetTreeAsInItsFile) {
         .add("frequency_entry", frequency_entry)
         .add("mode_entry", mode_entry)
         .add("plot_area", plot_area);
-    gui_test::expect_tree_as_in_file("wolpex", shell::main_window, names);
+    return names;
+}
+
+// The whole form as built, widget by widget: boxes, frames, the field tables with their
+// labels and example texts, the action bar and the plot area (tests/gui/forms/wolpex.tree).
+TEST_F(WolpexForm, WidgetTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("wolpex", shell::main_window, form_names());
+}
+
+class WolpexInEnglish : public gui_test::EnglishProgramWindow<wolpex::settings> {};
+
+// The same form in an English locale (tests/gui/forms/wolpex.en.tree): the same tree with every
+// text of the window, the frames, labels, buttons and tooltips, in English.
+TEST_F(WolpexInEnglish, WidgetTreeAsInItsFile) {
+    gui_test::expect_tree_as_in_file("wolpex.en", shell::main_window, form_names());
 }
 
 // The form asks for 800 x 600 pixels, and the window takes exactly that.

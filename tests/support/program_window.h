@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "gui_helpers.h"
+#include "locale_scope.h"
 #include "shell/gtk/calculator_shell.h"
 
 namespace gui_test {
@@ -30,6 +33,29 @@ template <const shell::ProgramSettings& Settings> class ProgramWindow : public t
   protected:
     void SetUp() override { open_program_window(Settings); }
     void TearDown() override { close_program_window(); }
+};
+
+// The same in an English locale (en_US.UTF-8), switched before the window is built; a system
+// without that locale skips the test.
+template <const shell::ProgramSettings& Settings>
+class EnglishProgramWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        locale_ = std::make_unique<LocaleScope>("en_US.UTF-8");
+        if (!locale_->available()) {
+            GTEST_SKIP() << "the locale en_US.UTF-8 is missing";
+        }
+        open_program_window(Settings);
+    }
+    void TearDown() override {
+        if (shell::main_window != nullptr) {
+            close_program_window();
+        }
+        locale_.reset();
+    }
+
+  private:
+    std::unique_ptr<LocaleScope> locale_;
 };
 
 } // namespace gui_test
