@@ -1,6 +1,7 @@
 // The safe writer: a temporary file beside the target, flushed, synced, closed and renamed
 // over it; names that are not regular files refused before anything is opened.
 #include "shell/files/safe_file.h"
+#include "shell/files/glib_text.h"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -21,12 +22,6 @@ constexpr int MAX_LINKS = 40;
 // The part of the target's name a temporary file's name takes over, so that a file left by a
 // crash shows what it belongs to.
 constexpr size_t TEMPORARY_NAME_PART = 200;
-
-std::string owned(gchar* text) {
-    std::string copy = text;
-    g_free(text);
-    return copy;
-}
 
 // The name a path finally refers to: symbolic links followed one by one, a relative link
 // taken from the folder it lies in. A name that is no link (or no longer exists) ends the

@@ -3,6 +3,7 @@
 // the messages shown once the main loop runs.
 #include "shell/gtk/open_report.h"
 #include "shell/files/bounded_read.h"
+#include "shell/files/glib_text.h"
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/recent_files.h"
 #include "shell/gtk/save_flow.h"
@@ -14,16 +15,10 @@ namespace shell {
 
 namespace {
 
-std::string owned(gchar* text) {
-    std::string copy = text;
-    g_free(text);
-    return copy;
-}
-
 // Shown as GTK shows file names: in UTF-8 whatever the bytes of the name.
 std::string file_message(const std::string& path, const std::string& what) {
-    return _("Die Datei") + std::string("\n") + owned(g_filename_display_name(path.c_str())) +
-           "\n" + what;
+    return _("Die Datei") + std::string("\n") +
+           files::owned(g_filename_display_name(path.c_str())) + "\n" + what;
 }
 
 // ---- Messages once the main loop runs ----
@@ -73,8 +68,8 @@ bool local_file(const char* uri, std::string& path, std::string& refusal) {
             name == nullptr && file_uri
                 ? _("ist kein gueltiger Dateiname und kann nicht geoeffnet werden!")
                 : _("liegt nicht auf diesem Rechner und kann nicht geoeffnet werden!");
-        refusal =
-            _("Die Datei") + std::string("\n") + owned(g_utf8_make_valid(uri, -1)) + "\n" + why;
+        refusal = _("Die Datei") + std::string("\n") + files::owned(g_utf8_make_valid(uri, -1)) +
+                  "\n" + why;
     }
     g_free(host);
     g_free(name);
@@ -210,10 +205,10 @@ int on_open_report(GtkWidget*, gpointer) {
         {N_("Berichte (*.txt)"), "*.[tT][xX][tT]"},
         {N_("Alle Dateien"), "*"},
     };
-    const std::optional<ChosenName> chosen =
-        choose_file(GTK_FILE_CHOOSER_ACTION_OPEN, N_("Bericht oeffnen"), filters,
-                    last_report_path.empty() ? start_folder
-                                             : owned(g_path_get_dirname(last_report_path.c_str())));
+    const std::optional<ChosenName> chosen = choose_file(
+        GTK_FILE_CHOOSER_ACTION_OPEN, N_("Bericht oeffnen"), filters,
+        last_report_path.empty() ? start_folder
+                                 : files::owned(g_path_get_dirname(last_report_path.c_str())));
     if (!chosen) {
         return 0;
     }

@@ -1,6 +1,7 @@
 // The files a program used lately: GTK's recently used files and the report last saved or
 // opened.
 #include "shell/gtk/recent_files.h"
+#include "shell/files/glib_text.h"
 #include "shell/gtk/save_flow.h"
 #include "shell/gtk/window.h"
 
@@ -10,15 +11,9 @@ namespace shell {
 
 namespace {
 
-std::string owned(gchar* text) {
-    std::string copy = text;
-    g_free(text);
-    return copy;
-}
-
 // Tidied ("." and ".." taken out), as the list and the chooser show a file.
 std::string absolute_name(const std::string& path) {
-    return owned(g_canonicalize_filename(path.c_str(), nullptr));
+    return files::owned(g_canonicalize_filename(path.c_str(), nullptr));
 }
 
 // The MIME type of each file (by URI) this run added to the list.

@@ -1,0 +1,17 @@
+// Texts that GLib returns for the caller to free, taken over as std::string.
+#pragma once
+
+#include <glib.h>
+
+#include <string>
+
+namespace shell::files {
+
+// The text as a std::string; GLib's copy is freed. A null text gives an empty string.
+inline std::string owned(gchar* text) {
+    std::string copy = text != nullptr ? text : "";
+    g_free(text);
+    return copy;
+}
+
+} // namespace shell::files
