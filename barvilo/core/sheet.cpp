@@ -2,6 +2,7 @@
 #include "barvilo/core/sheet.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "shell/pure/number_text.h"
 
@@ -72,7 +73,9 @@ std::vector<std::string> assessment(const Member& member, const BucklingResults&
 
     const std::string slenderness = two_decimals(results.slenderness);
     const std::string limit = two_decimals(results.limit_slenderness);
-    if (verdict_text(results.limit_slenderness, results.slenderness) == VERDICT_TETMAJER) {
+    // The texts compared, not their addresses: the same literal may lie at two addresses.
+    if (std::string_view(verdict_text(results.limit_slenderness, results.slenderness)) ==
+        VERDICT_TETMAJER) {
         const double bound = member.yield_strength / member.safety;
         lines.push_back("Schlankheitsgrad " + slenderness + " < Grenzschlankheitsgrad " + limit +
                         ": " + VERDICT_TETMAJER +
