@@ -83,10 +83,11 @@ TEST_P(English, MessagesAreEnglish) {
         DialogScript script;
         script.answer(GTK_RESPONSE_OK).answer(GTK_RESPONSE_OK);
         gui_test::click(shell::calculate_button);
-        EXPECT_EQ(script.texts(),
-                  (std::vector<std::string>{
-                      "Position 2: not a number\n",
-                      "Error in an input field\nAt least one field does not hold a valid number!"}));
+        EXPECT_EQ(
+            script.texts(),
+            (std::vector<std::string>{
+                "Position 2: not a number\n",
+                "Error in an input field\nAt least one field does not hold a valid number!"}));
     }
     gui_test::set_text(*GetParam().first_input, typed);
     {
@@ -133,8 +134,8 @@ TEST_P(English, OpenReportAndItsRefusalAreEnglish) {
     EXPECT_EQ(script.seen()[0].filter_names,
               (std::vector<std::string>{"Reports (*.txt)", "All files"}));
     const std::string text = script.seen()[1].text;
-    EXPECT_TRUE(text.starts_with("The file\n" + other + "\nis not a report of " +
-                                 GetParam().name + "!\n\nLine 1: \"Ein anderer Text\"\nexpected: "))
+    EXPECT_TRUE(text.starts_with("The file\n" + other + "\nis not a report of " + GetParam().name +
+                                 "!\n\nLine 1: \"Ein anderer Text\"\nexpected: "))
         << text;
 }
 
