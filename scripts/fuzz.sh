@@ -32,10 +32,11 @@ run() {
   fi
 }
 
-# As many targets at a time as there are processors; each fuzzes on one.
+# As many targets at a time as there are processors (or FUZZ_JOBS); each fuzzes on one.
+jobs=${FUZZ_JOBS:-$(nproc)}
 targets=(number_text wolpex quendra barvilo wolpex_report quendra_report barvilo_report)
 for target in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true
   done
   run "$target" &

@@ -13,12 +13,12 @@ programs=("$@")
 # failure path of the safe writer, the opening of reports (files of every kind, drops,
 # messages), the picture menu (pictures, saving, clipboard), printing (the print dialog, the
 # sheet drawn through GTK's print operation) and the keys of the window (the chooser "Bericht
-# oeffnen", the recently used files). The picture test runs over wolpex's plot only:
-# quendra's goes through the very same shell code.
+# oeffnen", the recently used files). The picture and key tests run over wolpex only: the other
+# programs go through the very same shell code.
 [ ${#programs[@]} -gt 0 ] || programs=(shell_picture_test shell_print_test wolpex_handlers_test
   quendra_handlers_test barvilo_form_test shell_save_test shell_safe_file_test
   shell_open_report_test shell_bounded_read_test shell_keys_test)
-declare -A filters=([shell_picture_test]='*-*/quendra')
+declare -A filters=([shell_picture_test]='*-*/quendra' [shell_keys_test]='*/wolpex')
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT

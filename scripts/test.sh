@@ -6,12 +6,13 @@
 #      figures of record are in bench/README.md);
 #   3. the unit and GUI tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (float-cast-overflow included);
-#   4. GUI test programs under valgrind's memcheck;
-#   5. each fuzz target for a bounded time (FUZZ_SECONDS, default 20);
-#   6. the unit and GUI tests again in the German locale de_DE.UTF-8.
+#   4. each fuzz target for a bounded time (FUZZ_SECONDS, default 20), beside
+#   5. the unit and GUI tests again in the German locale de_DE.UTF-8;
+#   6. GUI test programs under valgrind's memcheck.
 # Each run uses a private X server and a private home folder. The steps use both processors:
 # ctest runs the unit, end-to-end and install tests beside the GUI tests (which take the
-# shared display one at a time), memcheck and the fuzz targets run two programs at a time.
+# shared display one at a time), the fuzz targets run beside the sanitizer and German runs,
+# memcheck runs two programs at a time.
 set -euo pipefail
 
 # Each step says when it starts, with the minutes and seconds since the start of the run.
@@ -64,18 +65,29 @@ bench/response.sh "$root/build-test" --benchmark_repetitions=3 --benchmark_min_t
 
 stage "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=OFF
+# The fuzz targets run one at a time beside the next two steps, whose GUI tests take the
+# shared display one at a time and leave a processor free most of the time.
+fuzz_log=$(mktemp)
+homes+=("$fuzz_log")
+stage "Fuzzing, beside the next two steps"
+FUZZ_JOBS=1 scripts/fuzz.sh "${FUZZ_SECONDS:-20}" >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+
 stage "Unit and GUI tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan C.UTF-8 \
   -L 'unit|gui'
+
+stage "Unit and GUI tests in the German locale"
+run_tests build-test de_DE.UTF-8 -L 'unit|gui'
+
+stage "Fuzzing: its end"
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$fuzz_log"
+[ "$fuzz_status" -eq 0 ]
 
 stage "GUI tests under valgrind's memcheck"
 make_home
 HOME="$home" LANG=C.UTF-8 scripts/memcheck.sh "$root/build-test"
 rm -rf "$home"
-
-stage "Fuzzing"
-scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
-
-stage "Unit and GUI tests in the German locale"
-run_tests build-test de_DE.UTF-8 -L 'unit|gui'
 stage "Done"
