@@ -3,7 +3,7 @@
 # that tests/valgrind.supp does not explain as a library's one-time allocation, fails.
 #   scripts/memcheck.sh BUILD_FOLDER [test program ...]
 # Each program runs on a private X server of its own (scripts/with-xvfb.sh), as many at a time
-# as there are processors: valgrind runs a program on one.
+# as there are processors (or MEMCHECK_JOBS): valgrind runs a program on one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -38,7 +38,7 @@ check() {
   fi
 }
 
-jobs=$(nproc)
+jobs=${MEMCHECK_JOBS:-$(nproc)}
 for program in "${programs[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
     wait -n || true

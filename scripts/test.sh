@@ -4,15 +4,14 @@
 #      warning-free build;
 #   2. the benchmarks, once each with short runs (figures are shown, not checked; the
 #      figures of record are in bench/README.md);
-#   3. the unit and GUI tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+#   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 20), beside 1 and 2;
+#   4. the unit and GUI tests in a build with AddressSanitizer and UndefinedBehaviorSanitizer
 #      (float-cast-overflow included);
-#   4. each fuzz target for a bounded time (FUZZ_SECONDS, default 20), beside
 #   5. the unit and GUI tests again in the German locale de_DE.UTF-8;
-#   6. GUI test programs under valgrind's memcheck.
+#   6. GUI test programs under valgrind's memcheck, beside 4 and 5.
 # Each run uses a private X server and a private home folder. The steps use both processors:
 # ctest runs the unit, end-to-end and install tests beside the GUI tests (which take the
-# shared display one at a time), the fuzz targets run beside the sanitizer and German runs,
-# memcheck runs two programs at a time.
+# shared display one at a time), the fuzz targets and memcheck run beside the test runs.
 set -euo pipefail
 
 # Each step says when it starts, with the minutes and seconds since the start of the run.
@@ -56,6 +55,14 @@ run_tests() {
 
 stage "Build (warnings are errors)"
 scripts/build.sh build-test -DSUITE_WERROR=ON
+# The fuzz targets run one at a time beside the next steps: the end-to-end and GUI tests take
+# the shared display one at a time and leave a processor free most of the time.
+fuzz_log=$(mktemp)
+homes+=("$fuzz_log")
+stage "Fuzzing, beside the next steps"
+FUZZ_JOBS=1 scripts/fuzz.sh "${FUZZ_SECONDS:-20}" >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+
 stage "Unit, GUI and end-to-end tests"
 run_tests build-test C.UTF-8
 
@@ -65,13 +72,21 @@ bench/response.sh "$root/build-test" --benchmark_repetitions=3 --benchmark_min_t
 
 stage "Build with AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/build.sh build-asan -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=OFF
-# The fuzz targets run one at a time beside the next two steps, whose GUI tests take the
-# shared display one at a time and leave a processor free most of the time.
-fuzz_log=$(mktemp)
-homes+=("$fuzz_log")
-stage "Fuzzing, beside the next two steps"
-FUZZ_JOBS=1 scripts/fuzz.sh "${FUZZ_SECONDS:-20}" >"$fuzz_log" 2>&1 &
-fuzz_pid=$!
+
+stage "Fuzzing: its end"
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$fuzz_log"
+[ "$fuzz_status" -eq 0 ]
+
+# memcheck runs one program at a time beside the sanitizer and German runs, for the same reason.
+memcheck_log=$(mktemp)
+homes+=("$memcheck_log")
+make_home
+stage "GUI tests under valgrind's memcheck, beside the next two steps"
+HOME="$home" LANG=C.UTF-8 MEMCHECK_JOBS=1 scripts/memcheck.sh "$root/build-test" \
+  >"$memcheck_log" 2>&1 &
+memcheck_pid=$!
 
 stage "Unit and GUI tests under the sanitizers"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asan C.UTF-8 \
@@ -80,14 +95,9 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-asa
 stage "Unit and GUI tests in the German locale"
 run_tests build-test de_DE.UTF-8 -L 'unit|gui'
 
-stage "Fuzzing: its end"
-fuzz_status=0
-wait "$fuzz_pid" || fuzz_status=$?
-cat "$fuzz_log"
-[ "$fuzz_status" -eq 0 ]
-
-stage "GUI tests under valgrind's memcheck"
-make_home
-HOME="$home" LANG=C.UTF-8 scripts/memcheck.sh "$root/build-test"
-rm -rf "$home"
+stage "memcheck: its end"
+memcheck_status=0
+wait "$memcheck_pid" || memcheck_status=$?
+cat "$memcheck_log"
+[ "$memcheck_status" -eq 0 ]
 stage "Done"
