@@ -63,7 +63,7 @@ expected_files() {
     for picture in "$source"/images/*.png; do
         echo "share/$data_name/$(basename "$picture")"
     done
-    for catalogue in "$source"/po/*.po; do
+    for catalogue in "$source"/po/*.po de.po; do
         echo "share/locale/$(basename "$catalogue" .po)/LC_MESSAGES/$data_name.mo"
     done
 }
@@ -121,6 +121,7 @@ is_gzip_9n() {
 
 # The English interface through the launchers: in an English locale, or through LANGUAGE in
 # another, --help and the window speak English (the catalogue is found in the installed tree).
+# A list of languages that puts German first gives German, also in an English locale.
 english_title() {
     case "$1" in
     wolpex) echo "n-Mass Torsional Oscillator" ;;
@@ -128,18 +129,31 @@ english_title() {
     barvilo) echo "Buckling of Structural Members" ;;
     esac
 }
+german_title() {
+    case "$1" in
+    wolpex) echo "n-Massen Torsionsschwinger" ;;
+    quendra) echo "Berechung von Tellerfedern nach DIN 2093" ;;
+    barvilo) echo "Knickung von Bauteilen" ;;
+    esac
+}
 check_english() {
-    local root=$1 p help
+    local root=$1 p help setting
     for p in "${programs[@]}"; do
-        for setting in "LANGUAGE=en LANG=de_DE.UTF-8" "LANG=en_GB.UTF-8"; do
+        for setting in "LANGUAGE=en LANG=de_DE.UTF-8" "LANG=en_GB.UTF-8" "LANGUAGE=en_US:de LANG=de_DE.UTF-8"; do
             help=$(env -u DISPLAY -u LC_ALL -u LANGUAGE $setting "$root/bin/$p" --help 2>&1) || true
             grep -q "^Without options $p opens its window.$" <<<"$help" &&
                 grep -q "^Keys in the window:$" <<<"$help" ||
                 fail "$p --help ($setting) is not English: $help"
         done
+        for setting in "LANGUAGE=de:en LANG=en_GB.UTF-8" "LANGUAGE=de_DE:en LANG=en_US.UTF-8"; do
+            help=$(env -u DISPLAY -u LC_ALL -u LANGUAGE $setting "$root/bin/$p" --help 2>&1) || true
+            grep -q "^Tasten im Fenster:$" <<<"$help" ||
+                fail "$p --help ($setting) is not German: $help"
+        done
         if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
             check_start "$root" "$p" en de_DE.UTF-8 "$(english_title "$p")"
             check_start "$root" "$p" "" en_GB.UTF-8 "$(english_title "$p")"
+            check_start "$root" "$p" de:en en_GB.UTF-8 "$(german_title "$p")"
         fi
     done
 }

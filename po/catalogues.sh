@@ -4,6 +4,8 @@
 #   po/catalogues.sh check PO_FOLDER      fails when the template is not what the sources mark,
 #                                         when a source with marked texts is not in POTFILES,
 #                                         or when a catalogue has an untranslated or fuzzy text
+#   po/catalogues.sh german PO_FOLDER OUT writes to OUT the German catalogue: every text is its
+#                                         own translation, made from the template
 set -euo pipefail
 mode=$1
 po=$(cd "$2" && pwd)
@@ -23,6 +25,21 @@ extract() {
 
 if [ "$mode" = template ]; then
   extract "$po/$domain.pot"
+  exit 0
+fi
+
+# The message ids are the German texts, so German needs no translation; yet a catalogue of its
+# own is what makes a list of languages such as LANGUAGE=de:en give German: without it gettext
+# passes over "de" and takes the next language that has one. The header is fixed (no date) so
+# that the same template gives the same catalogue.
+if [ "$mode" = german ]; then
+  msgen --no-wrap "$po/$domain.pot" |
+    sed -e '/^#, fuzzy$/d' \
+      -e 's/^"PO-Revision-Date: .*/"PO-Revision-Date: 2026-12-13 12:00+0000\\n"/' \
+      -e 's/^"Last-Translator: .*/"Last-Translator: The machine-design-calculators developers <software@example.org>\\n"/' \
+      -e 's/^"Language-Team: .*/"Language-Team: German\\n"/' \
+      -e 's/^"Language: .*/"Language: de\\n"\n"Plural-Forms: nplurals=2; plural=(n != 1);\\n"/' \
+      >"$3"
   exit 0
 fi
 
