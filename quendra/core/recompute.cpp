@@ -8,16 +8,40 @@ namespace quendra::core {
 
 namespace inputs = shell::pure::inputs;
 
-inputs::Recomputed recompute_report(std::span<const std::string> texts) {
+namespace {
+
+// A spring read from its texts and computed, or the refusal.
+struct Calculated {
     double input_value[INPUT_COUNT] = {};
-    inputs::Recomputed result;
-    if (!inputs::checked_values(INPUT_NAMES, texts.first(INPUT_COUNT), input_value,
-                                result.refusal)) {
-        return result;
+    Spring spring{};
+    SpringCalculation calculation{};
+    std::string refusal;
+
+    std::string report() const {
+        return inputs::written(
+            [&](std::FILE* file) { write_report(file, input_value, calculation.result_value); });
     }
-    const SpringCalculation calculation = calculate_spring(spring_from_inputs(input_value));
-    result.report = inputs::written(
-        [&](std::FILE* file) { write_report(file, input_value, calculation.result_value); });
+};
+
+Calculated calculated(std::span<const std::string> texts) {
+    Calculated spring;
+    if (inputs::checked_values(INPUT_NAMES, texts.first(INPUT_COUNT), spring.input_value,
+                               spring.refusal)) {
+        spring.spring = spring_from_inputs(spring.input_value);
+        spring.calculation = calculate_spring(spring.spring);
+    }
+    return spring;
+}
+
+} // namespace
+
+inputs::Recomputed recompute_report(std::span<const std::string> texts) {
+    const Calculated spring = calculated(texts);
+    inputs::Recomputed result;
+    result.refusal = spring.refusal;
+    if (result.refusal.empty()) {
+        result.report = spring.report();
+    }
     return result;
 }
 
@@ -40,18 +64,13 @@ shell::pure::sheet::Recomputed recompute_sheet(std::span<const std::string> text
         }
         range = *read;
     }
-    const inputs::Recomputed report = recompute_report(texts);
-    if (!report.refusal.empty()) {
-        result.refusal = report.refusal;
+    const Calculated spring = calculated(texts);
+    if (!spring.refusal.empty()) {
+        result.refusal = spring.refusal;
         return result;
     }
-    // The report has read the texts already; they pass the number check.
-    double input_value[INPUT_COUNT] = {};
-    std::string unused;
-    inputs::checked_values(INPUT_NAMES, texts.first(INPUT_COUNT), input_value, unused);
-    const Spring spring = spring_from_inputs(input_value);
-    result.content =
-        sheet_content(report.report, spring, calculate_spring(spring), range.first, range.second);
+    result.content = sheet_content(spring.report(), spring.spring, spring.calculation, range.first,
+                                   range.second);
     return result;
 }
 
