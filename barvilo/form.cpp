@@ -38,14 +38,6 @@ const shell::Field RESULT_FIELDS[core::RESULT_COUNT] = {
     {N_("zul. Maximalkraft / N"), "", 3, 2},
 };
 
-const char* const CASE_LABELS[4] = {
-    N_("Knickfall 1 (eingespannt/frei)"),
-    N_("Knickfall 2 (gelenkig/gelenkig)"),
-    N_("Knickfall 3 (eingespannt/gelenkig)"),
-    N_("Knickfall 4 (eingespannt/eingespannt)"),
-};
-const char* const CASE_PICTURES[4] = {"Knickfall1.png", "Knickfall2.png", "Knickfall3.png",
-                                      "Knickfall4.png"};
 // What each picture shows, for screen readers.
 const char* const CASE_PICTURE_NAMES[4] = {N_("Bild Knickfall 1"), N_("Bild Knickfall 2"),
                                            N_("Bild Knickfall 3"), N_("Bild Knickfall 4")};
@@ -77,7 +69,7 @@ int build_case_frame() {
     // The first button starts a new group (also when a form is built again).
     case_group = nullptr;
     for (int i = 0; i < 4; ++i) {
-        case_buttons[i] = gtk_radio_button_new_with_label(case_group, _(CASE_LABELS[i]));
+        case_buttons[i] = gtk_radio_button_new_with_label(case_group, _(core::CASE_LABELS[i]));
         case_group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(case_buttons[i]));
     }
     // No handler is connected yet, so this selects case 1 without clearing anything.
@@ -85,7 +77,7 @@ int build_case_frame() {
     GtkWidget* pictures[4];
     for (int i = 0; i < 4; ++i) {
         // A missing picture shows GTK's broken-image placeholder.
-        pictures[i] = shell::image_from_file(CASE_PICTURES[i]);
+        pictures[i] = shell::image_from_file(core::CASE_PICTURES[i]);
         AtkObject* accessible = gtk_widget_get_accessible(pictures[i]);
         atk_object_set_name(accessible, _(CASE_PICTURE_NAMES[i]));
         atk_object_set_description(accessible, _(CASE_PICTURE_DESCRIPTIONS[i]));

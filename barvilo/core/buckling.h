@@ -18,6 +18,17 @@ inline constexpr int BUCKLING_CASE_2 = 881; // pinned / pinned
 inline constexpr int BUCKLING_CASE_3 = 882; // fixed / pinned
 inline constexpr int BUCKLING_CASE_4 = 883; // fixed / fixed
 
+// Each case as its button names it and as the sheet captions its picture (the sheet as it
+// stands, the window translated), and the file of its picture.
+inline constexpr const char* CASE_LABELS[4] = {
+    N_("Knickfall 1 (eingespannt/frei)"),
+    N_("Knickfall 2 (gelenkig/gelenkig)"),
+    N_("Knickfall 3 (eingespannt/gelenkig)"),
+    N_("Knickfall 4 (eingespannt/eingespannt)"),
+};
+inline constexpr const char* CASE_PICTURES[4] = {"Knickfall1.png", "Knickfall2.png",
+                                                 "Knickfall3.png", "Knickfall4.png"};
+
 // The program's own circle constant; printed results depend on it, so it is not M_PI.
 inline constexpr double BUCKLING_PI = 3.14159265;
 

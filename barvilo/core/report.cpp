@@ -19,7 +19,7 @@ namespace {
 using report_layout::Kind;
 using report_layout::Line;
 
-constexpr report_layout::NumberFormat NUMBERS = {7, 5};
+constexpr report_layout::NumberFormat NUMBERS = {7, INPUT_DECIMALS};
 static_assert(report_layout::inputs_read_back(NUMBERS), "every input printed must read back");
 
 // Up to the case line.

@@ -15,6 +15,9 @@
 
 namespace barvilo::core {
 
+// The decimals of every input in the report (and on the sheet).
+inline constexpr int INPUT_DECIMALS = 5;
+
 // Writes the report into an open stream: the seven inputs F, L1, A, I, E, Re, S, the case
 // whose code equals buckling_case (none for another code), the seven results in display
 // order and the verdict text. Values start in column 42 and are printed with "%7.5lf" in

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "shell/pure/number_text.h"
+#include "barvilo/core/report.h"
 
 namespace barvilo::core {
 
@@ -12,33 +12,14 @@ namespace sheet = shell::pure::sheet;
 
 namespace {
 
-constexpr const char* CASE_CAPTIONS[4] = {
-    "Knickfall 1 (eingespannt/frei)",
-    "Knickfall 2 (gelenkig/gelenkig)",
-    "Knickfall 3 (eingespannt/gelenkig)",
-    "Knickfall 4 (eingespannt/eingespannt)",
-};
-
 bool is_case(int buckling_case) {
     return buckling_case >= BUCKLING_CASE_1 && buckling_case <= BUCKLING_CASE_4;
 }
 
-// Inputs as the report prints them (five decimals), in their shortest form.
-std::string input_text(double value) { return sheet::plain_number(value, 5); }
+// Inputs as the report prints them, in their shortest form.
+std::string input_text(double value) { return sheet::plain_number(value, INPUT_DECIMALS); }
 
 std::string two_decimals(double value) { return sheet::fixed_number(value, 2); }
-
-// F and F zul with two decimals of F zul, or more where two would show equal texts for
-// numbers that differ: the comparison printed is the comparison made.
-void force_texts(double force, double allowed, std::string& force_text, std::string& allowed_text) {
-    force_text = input_text(force);
-    for (int decimals = 2; decimals <= 10; ++decimals) {
-        allowed_text = sheet::fixed_number(allowed, decimals);
-        if (shell::pure::number_text::to_real(allowed_text.c_str()) != force || allowed == force) {
-            return;
-        }
-    }
-}
 
 } // namespace
 
@@ -46,20 +27,19 @@ std::string case_picture_file(int buckling_case) {
     if (!is_case(buckling_case)) {
         return "";
     }
-    return shell::pure::number_text::format("Knickfall%d.png", buckling_case - BUCKLING_CASE_1 + 1);
+    return CASE_PICTURES[buckling_case - BUCKLING_CASE_1];
 }
 
 std::string case_caption(int buckling_case) {
-    return is_case(buckling_case) ? CASE_CAPTIONS[buckling_case - BUCKLING_CASE_1] : "";
+    return is_case(buckling_case) ? CASE_LABELS[buckling_case - BUCKLING_CASE_1] : "";
 }
 
 std::vector<std::string> assessment(const Member& member, const BucklingResults& results) {
     std::vector<std::string> lines;
     const double force = member.force;
     const double allowed = results.allowed_force;
-    std::string force_text;
-    std::string allowed_text;
-    force_texts(force, allowed, force_text, allowed_text);
+    const std::string force_text = input_text(force);
+    const std::string allowed_text = sheet::fixed_apart(allowed, force);
     if (std::isnan(allowed) || std::isnan(force)) {
         lines.push_back("F = " + force_text + " N, F zul = " + allowed_text +
                         " N: kein Nachweis moeglich, F zul ist keine Zahl");

@@ -14,7 +14,7 @@ namespace {
 using report_layout::Kind;
 using report_layout::Line;
 
-constexpr report_layout::NumberFormat NUMBERS = {0, 5};
+constexpr report_layout::NumberFormat NUMBERS = {0, INPUT_DECIMALS};
 static_assert(report_layout::inputs_read_back(NUMBERS), "every input printed must read back");
 
 // The inputs and results in the report's order, each with its index in the form's order.

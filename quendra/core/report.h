@@ -16,6 +16,9 @@
 
 namespace quendra::core {
 
+// The decimals of every input in the report (and on the sheet).
+inline constexpr int INPUT_DECIMALS = 5;
+
 // Writes the report into an open stream. input_value is in the form's order (De, E, Di, nu,
 // t, h0, s), result_value in the results table's order (F, stress 1, W, stress 2, stress OM,
 // stress 3); the report lists them in an order of its own. Write errors are left to the

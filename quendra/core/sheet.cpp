@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "quendra/core/characteristic_curve.h"
+#include "quendra/core/report.h"
 #include "shell/pure/number_text.h"
 #include "shell/pure/translation.h"
 
@@ -14,26 +16,17 @@ namespace number_text = shell::pure::number_text;
 
 namespace {
 
-// The report prints inputs with five decimals.
-constexpr int INPUT_DECIMALS = 5;
-
-// s/h0 with as many decimals as it takes to tell it from 1 when it is not 1 (at least two,
-// at most ten), so that a warning never stands beside "1.00".
-std::string ratio_text(double ratio) {
-    int decimals = 2;
-    std::string text = sheet::fixed_number(ratio, decimals);
-    while (decimals < 10 && ratio != 1.0 && number_text::to_real(text.c_str()) == 1.0) {
-        text = sheet::fixed_number(ratio, ++decimals);
-    }
-    return text;
-}
-
-} // namespace
-
+// An input as the sheet shows it: as the report prints it, in its shortest form ("0.3").
 std::string input_text(double value) { return sheet::plain_number(value, INPUT_DECIMALS); }
 
+// A force as the sheet shows it: "130.41 N".
 std::string force_text(double force) { return sheet::fixed_number(force, 2) + " N"; }
 
+// The characteristic of a calculated spring from s_start to s_end: the points of
+// characteristic_points as one line, s / mm against F / N with nice ticks over the points'
+// range, the title "Kennlinie F(s) von s = 0 bis 1 mm", and the operating point (s, F) marked
+// ("s = 1 mm, F = 130.41 N") when s lies within the range. Nothing when no sample has a finite
+// force.
 std::optional<sheet::Diagram> characteristic_diagram(const Spring& spring,
                                                      const SpringCalculation& calc, double s_start,
                                                      double s_end) {
@@ -74,6 +67,10 @@ std::optional<sheet::Diagram> characteristic_diagram(const Spring& spring,
     return diagram;
 }
 
+// The assessment: the operating point (s and F), and s against h0 with s/h0 (with as many
+// decimals as it takes to tell it from 1 when it is not 1, so that a warning never stands
+// beside "1.00"): before the flat position, flat, or a warning when s > h0 (beyond the flat
+// position).
 std::vector<std::string> assessment(const Spring& spring, const SpringCalculation& calc) {
     const double s = spring.deflection;
     const double h0 = spring.cone_height;
@@ -84,16 +81,20 @@ std::vector<std::string> assessment(const Spring& spring, const SpringCalculatio
     if (!std::isfinite(ratio)) {
         lines.push_back("s / h0 ist nicht bestimmt (h0 = " + input_text(h0) + " mm).");
     } else if (s > h0) {
-        lines.push_back(at + ratio_text(ratio) +
+        lines.push_back(at + sheet::fixed_apart(ratio, 1.0) +
                         ": Warnung: s > h0, der Federweg geht ueber die Planlage (s = h0) "
                         "hinaus.");
     } else if (s == h0) {
-        lines.push_back(at + ratio_text(ratio) + ": die Feder ist plan gedrueckt (s = h0).");
+        lines.push_back(at + sheet::fixed_apart(ratio, 1.0) +
+                        ": die Feder ist plan gedrueckt (s = h0).");
     } else {
-        lines.push_back(at + ratio_text(ratio) + ": der Federweg liegt vor der Planlage (s < h0).");
+        lines.push_back(at + sheet::fixed_apart(ratio, 1.0) +
+                        ": der Federweg liegt vor der Planlage (s < h0).");
     }
     return lines;
 }
+
+} // namespace
 
 sheet::Content sheet_content(std::string report, const Spring& spring,
                              const SpringCalculation& calc, double s_start, double s_end) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/pure/number_text.h"
+#include "shell/pure/report_layout.h"
 
 namespace shell::pure::sheet {
 
@@ -100,14 +101,8 @@ std::string plain_number(double value, int max_decimals) {
     if (std::isnan(value)) {
         return "nan";
     }
-    std::string text = format("%.*f", std::clamp(max_decimals, 0, 20), value);
-    if (std::isfinite(value) && text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') {
-            text.pop_back();
-        }
-    }
-    return without_negative_zero(text);
+    return without_negative_zero(
+        report_layout::shortest_form(format("%.*f", std::clamp(max_decimals, 0, 20), value)));
 }
 
 std::string fixed_number(double value, int decimals) {
@@ -115,6 +110,15 @@ std::string fixed_number(double value, int decimals) {
         return "nan";
     }
     return format("%.*f", std::clamp(decimals, 0, 20), value);
+}
+
+std::string fixed_apart(double value, double other) {
+    int decimals = 2;
+    std::string text = fixed_number(value, decimals);
+    while (decimals < 10 && value != other && number_text::to_real(text.c_str()) == other) {
+        text = fixed_number(value, ++decimals);
+    }
+    return text;
 }
 
 } // namespace shell::pure::sheet

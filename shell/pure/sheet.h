@@ -111,4 +111,9 @@ std::string plain_number(double value, int max_decimals);
 // A number with exactly the given decimals ("679.68"), in the C locale.
 std::string fixed_number(double value, int decimals);
 
+// A number with two decimals, or more (up to ten) where two would read as other though the
+// number is not other: a comparison printed is the comparison made ("1.004", not "1.00"
+// beside 1).
+std::string fixed_apart(double value, double other);
+
 } // namespace shell::pure::sheet
