@@ -14,4 +14,9 @@ inline std::string owned(gchar* text) {
     return copy;
 }
 
+// A file's name as messages and GTK show it: in UTF-8 whatever the bytes of the name.
+inline std::string display_name(const std::string& path) {
+    return owned(g_filename_display_name(path.c_str()));
+}
+
 } // namespace shell::files

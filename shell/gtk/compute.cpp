@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/files/glib_text.h"
 #include "shell/files/safe_file.h"
 #include "shell/gtk/open_report.h"
 #include "shell/gtk/print.h"
@@ -21,14 +22,6 @@ namespace shell {
 namespace {
 
 namespace inputs = pure::inputs;
-
-// A file's name as messages show it: in UTF-8 whatever its bytes.
-std::string shown(const std::string& path) {
-    gchar* name = g_filename_display_name(path.c_str());
-    std::string text = name;
-    g_free(name);
-    return text;
-}
 
 // A message of several lines on one line where it says one thing.
 std::string one_line(std::string text) {
@@ -50,7 +43,8 @@ int write_through_safe_writer(const CommandLine& line, const std::string& path,
                               const std::string& bytes) {
     const files::WriteResult written = files::write_file_safely(path, bytes);
     if (!written.ok()) {
-        return refuse(line, pure::number_text::format(_("Die Datei %s %s"), shown(path).c_str(),
+        return refuse(line, pure::number_text::format(_("Die Datei %s %s"),
+                                                      files::display_name(path).c_str(),
                                                       one_line(write_failure(written)).c_str()));
     }
     return 0;
@@ -71,7 +65,7 @@ int compute_report(const ProgramSettings& settings, const CommandLine& line) {
         read_report_file(line.report_path, settings.report_reader, line.program_name);
     if (!file.texts) {
         return refuse(line, pure::number_text::format(_("Die Datei %s %s"),
-                                                      shown(line.report_path).c_str(),
+                                                      files::display_name(line.report_path).c_str(),
                                                       file.refusal.c_str()) +
                                 (file.reason.empty() ? "" : "\n" + file.reason));
     }
@@ -85,7 +79,8 @@ int compute_report(const ProgramSettings& settings, const CommandLine& line) {
     if (line.compute) {
         computed = recomputation.recompute(texts);
         if (!computed.refusal.empty()) {
-            return refuse(line, shown(line.report_path) + ": " + one_line(computed.refusal));
+            return refuse(line, files::display_name(line.report_path) + ": " +
+                                    one_line(computed.refusal));
         }
     }
     std::string pdf;
@@ -94,16 +89,16 @@ int compute_report(const ProgramSettings& settings, const CommandLine& line) {
         if (!sheet.refusal.empty()) {
             // A drawing the form would refuse is a wrong command line; a report it cannot
             // compute, a refused report.
-            return sheet.option_refused
-                       ? refuse(line, one_line(sheet.refusal), EXIT_USAGE)
-                       : refuse(line, shown(line.report_path) + ": " + one_line(sheet.refusal));
+            return sheet.option_refused ? refuse(line, one_line(sheet.refusal), EXIT_USAGE)
+                                        : refuse(line, files::display_name(line.report_path) +
+                                                           ": " + one_line(sheet.refusal));
         }
         pdf = pictures::sheet_pdf(
             {sheet_header(settings, line.program_name, line.report_path), sheet.content});
         if (pdf.empty()) {
             return refuse(line, pure::number_text::format(
                                     _("Das Rechenblatt fuer %s konnte nicht erzeugt werden!"),
-                                    shown(line.pdf_path).c_str()));
+                                    files::display_name(line.pdf_path).c_str()));
         }
     }
     if (line.compute) {

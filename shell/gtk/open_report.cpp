@@ -15,10 +15,9 @@ namespace shell {
 
 namespace {
 
-// Shown as GTK shows file names: in UTF-8 whatever the bytes of the name.
-std::string file_message(const std::string& path, const std::string& what) {
-    return _("Die Datei") + std::string("\n") +
-           files::owned(g_filename_display_name(path.c_str())) + "\n" + what;
+// "Die Datei", the file's name as shown (in UTF-8 whatever its bytes), what is wrong with it.
+std::string file_message(const std::string& shown_name, const std::string& what) {
+    return _("Die Datei") + std::string("\n") + shown_name + "\n" + what;
 }
 
 // ---- Messages once the main loop runs ----
@@ -68,8 +67,7 @@ bool local_file(const char* uri, std::string& path, std::string& refusal) {
             name == nullptr && file_uri
                 ? _("ist kein gueltiger Dateiname und kann nicht geoeffnet werden!")
                 : _("liegt nicht auf diesem Rechner und kann nicht geoeffnet werden!");
-        refusal = _("Die Datei") + std::string("\n") + files::owned(g_utf8_make_valid(uri, -1)) +
-                  "\n" + why;
+        refusal = file_message(files::owned(g_utf8_make_valid(uri, -1)), why);
     }
     g_free(host);
     g_free(name);
@@ -172,7 +170,7 @@ ReportFile read_report_file(const std::string& path, const ReportReader& reader,
 }
 
 std::string report_file_message(const std::string& path, const ReportFile& file) {
-    std::string message = file_message(path, file.refusal);
+    std::string message = file_message(files::display_name(path), file.refusal);
     if (!file.reason.empty()) {
         message += "\n\n" + file.reason;
     }

@@ -2,6 +2,7 @@
 // paper, "draw-page" hands each page to the shell's renderer.
 #include "shell/gtk/print.h"
 
+#include "shell/files/glib_text.h"
 #include "shell/gtk/command_line.h"
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/save_flow.h"
@@ -16,23 +17,19 @@ namespace {
 // The settings of the last print in this run (printer, copies), offered again by the next.
 GtkPrintSettings* last_print_settings = nullptr;
 
-struct PrintJob {
-    pure::sheet::Sheet sheet;
-};
-
 pictures::PageSize context_size(GtkPrintContext* context) {
     return {gtk_print_context_get_width(context), gtk_print_context_get_height(context)};
 }
 
 void on_begin_print(GtkPrintOperation* operation, GtkPrintContext* context, gpointer data) {
-    const PrintJob* job = static_cast<const PrintJob*>(data);
+    const pure::sheet::Sheet* sheet = static_cast<const pure::sheet::Sheet*>(data);
     gtk_print_operation_set_n_pages(operation,
-                                    pictures::sheet_page_count(job->sheet, context_size(context)));
+                                    pictures::sheet_page_count(*sheet, context_size(context)));
 }
 
 void on_draw_page(GtkPrintOperation*, GtkPrintContext* context, gint page, gpointer data) {
-    const PrintJob* job = static_cast<const PrintJob*>(data);
-    pictures::draw_sheet_page(gtk_print_context_get_cairo_context(context), job->sheet,
+    const pure::sheet::Sheet* sheet = static_cast<const pure::sheet::Sheet*>(data);
+    pictures::draw_sheet_page(gtk_print_context_get_cairo_context(context), *sheet,
                               context_size(context), page);
 }
 
@@ -41,10 +38,7 @@ std::string job_name(const std::string& name) {
     if (last_report_path.empty()) {
         return name + " - " + _(program->window_title);
     }
-    gchar* base = g_filename_display_basename(last_report_path.c_str());
-    std::string job = name + " - " + base;
-    g_free(base);
-    return job;
+    return name + " - " + files::owned(g_filename_display_basename(last_report_path.c_str()));
 }
 
 // A4 portrait: the sheet's paper unless the dialog's page setup chooses another.
@@ -65,14 +59,10 @@ pure::sheet::Header sheet_header(const ProgramSettings& settings, const std::str
     header.window_title = settings.window_title;
     header.program = name + " " + suite_version;
     GDateTime* now = g_date_time_new_now_local();
-    gchar* printed = g_date_time_format(now, "%d.%m.%Y um %H:%M");
-    header.printed_at = printed != nullptr ? printed : "";
-    g_free(printed);
+    header.printed_at = files::owned(g_date_time_format(now, "%d.%m.%Y um %H:%M"));
     g_date_time_unref(now);
     if (!report_path.empty()) {
-        gchar* shown = g_filename_display_name(report_path.c_str());
-        header.report_file = shown;
-        g_free(shown);
+        header.report_file = files::display_name(report_path);
     }
     return header;
 }
@@ -89,7 +79,7 @@ int print_sheet(GtkPrintOperationAction action, const std::string& export_path) 
     if (program->sheet.current == nullptr) {
         return 0;
     }
-    PrintJob job{current_sheet()};
+    const pure::sheet::Sheet sheet = current_sheet();
     GtkPrintOperation* operation = gtk_print_operation_new();
     gtk_print_operation_set_job_name(operation, job_name(program_name()).c_str());
     GtkPageSetup* setup = a4_portrait();
@@ -105,8 +95,10 @@ int print_sheet(GtkPrintOperationAction action, const std::string& export_path) 
     if (!export_path.empty()) {
         gtk_print_operation_set_export_filename(operation, export_path.c_str());
     }
-    g_signal_connect(operation, "begin-print", G_CALLBACK(on_begin_print), &job);
-    g_signal_connect(operation, "draw-page", G_CALLBACK(on_draw_page), &job);
+    g_signal_connect(operation, "begin-print", G_CALLBACK(on_begin_print),
+                     const_cast<pure::sheet::Sheet*>(&sheet));
+    g_signal_connect(operation, "draw-page", G_CALLBACK(on_draw_page),
+                     const_cast<pure::sheet::Sheet*>(&sheet));
 
     GError* error = nullptr;
     const GtkPrintOperationResult result =

@@ -2,6 +2,7 @@
 // regular files and each failure of the safe writer in a dialog; shared by the reports
 // ("Speichern") and the pictures of plots ("Bild speichern...").
 #include "shell/gtk/save_flow.h"
+#include "shell/files/glib_text.h"
 #include "shell/gtk/dialogs.h"
 #include "shell/gtk/recent_files.h"
 #include "shell/gtk/window.h"
@@ -30,10 +31,8 @@ const ChooserFilter REPORT_FILTERS[] = {{"*.txt", "*.txt"}};
 
 void report_save_failure(const std::string& path, const SavedFileTexts& texts,
                          const std::string& what) {
-    gchar* shown = g_filename_display_name(path.c_str());
     show_message(GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
-                 std::string(_(texts.file_label)) + "\n" + shown + "\n" + what);
-    g_free(shown);
+                 std::string(_(texts.file_label)) + "\n" + files::display_name(path) + "\n" + what);
 }
 
 constexpr const char* NOT_REGULAR = N_("ist keine gewoehnliche Datei!");
