@@ -1,5 +1,6 @@
 // The SVG picture of a plot, written by cairo's SVG surface into a string.
 #include "shell/pictures/plot_svg.h"
+#include "shell/pictures/cairo_stream.h"
 
 #include <cairo-svg.h>
 #include <pango/pangocairo.h>
@@ -9,11 +10,6 @@
 namespace shell::pictures {
 
 namespace {
-
-cairo_status_t append_bytes(void* closure, const unsigned char* bytes, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
-    return CAIRO_STATUS_SUCCESS;
-}
 
 void draw_line(cairo_t* cr, const pure::plot::Line& line) {
     if (line.x1 == line.x2 && line.y1 == line.y2) {

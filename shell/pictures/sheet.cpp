@@ -3,6 +3,7 @@
 // and its footer. The layout is done anew for every page drawn, from the same rows, so that
 // any cairo context draws the same pages.
 #include "shell/pictures/sheet.h"
+#include "shell/pictures/cairo_stream.h"
 
 #include <cairo-pdf.h>
 #include <pango/pangocairo.h>
@@ -461,11 +462,6 @@ void draw_row(cairo_t* cr, PangoContext* context, const sheet::Sheet& s, const R
         draw_picture(cr, s.content.picture_file, frame.left, y, frame.width);
         return;
     }
-}
-
-cairo_status_t append_bytes(void* closure, const unsigned char* bytes, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace
