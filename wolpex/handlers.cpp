@@ -121,36 +121,25 @@ int on_calculate(GtkWidget*, gpointer) {
                                  from_one(stiffness))) {
         return -1;
     }
-    mass_count = core::truncate_count(stiffness[16]);
-    std::unique_ptr<core::WorkSet> work = core::WorkSet::make(mass_count);
-    if (work == nullptr) {
-        show_info(_(core::COUNT_REFUSAL));
-        return 0;
-    }
-
-    const core::AnalysisResult result = core::analyse(*work, inertia, stiffness);
-    if (result.outcome == core::Outcome::invalid_input) {
-        show_info(result.message);
-        return 0;
-    }
-    if (result.outcome == core::Outcome::not_converged) {
-        imtql2_error = 1;
-        show_info(_(core::NOT_CONVERGED));
+    core::ChainAnalysis chain = core::analyse_chain(inertia, stiffness);
+    mass_count = chain.mass_count;
+    if (chain.outcome != core::Outcome::completed) {
+        if (chain.outcome == core::Outcome::not_converged) {
+            imtql2_error = 1;
+        }
+        show_info(chain.refusal);
         return 0;
     }
     imtql2_error = 0;
-    work_set = std::move(work);
+    work_set = std::move(chain.work);
+    std::ranges::copy(chain.freq_hz, freq_hz);
 
     for (GtkWidget* entry : frequency_entry) {
         gtk_entry_set_text(GTK_ENTRY(entry), "--");
     }
     for (int i = 1; i <= mass_count; ++i) {
-        freq_hz[i] = work_set->freq_work[i];
         output_text = number_text::format("%7.5lf", freq_hz[i]);
         gtk_entry_set_text(GTK_ENTRY(frequency_entry[i - 1]), output_text.c_str());
-    }
-    for (int i = mass_count + 1; i <= 16; ++i) {
-        freq_hz[i] = 0.0;
     }
     return 0;
 }

@@ -299,4 +299,26 @@ AnalysisResult analyse(WorkSet& work, ChainValues inertia, ChainValues stiffness
     return {Outcome::completed, std::string()};
 }
 
+ChainAnalysis analyse_chain(ChainValues inertia, ChainValues stiffness) {
+    ChainAnalysis chain;
+    chain.mass_count = truncate_count(stiffness[MAX_MASSES]);
+    std::unique_ptr<WorkSet> work = WorkSet::make(chain.mass_count);
+    if (work == nullptr) {
+        chain.refusal = _(COUNT_REFUSAL);
+        return chain;
+    }
+    const AnalysisResult analysis = analyse(*work, inertia, stiffness);
+    chain.outcome = analysis.outcome;
+    if (analysis.outcome != Outcome::completed) {
+        chain.refusal =
+            analysis.outcome == Outcome::invalid_input ? analysis.message : _(NOT_CONVERGED);
+        return chain;
+    }
+    for (int i = 1; i <= chain.mass_count; ++i) {
+        chain.freq_hz[i] = work->freq_work[i];
+    }
+    chain.work = std::move(work);
+    return chain;
+}
+
 } // namespace wolpex::core

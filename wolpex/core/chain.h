@@ -91,4 +91,18 @@ struct AnalysisResult {
 };
 AnalysisResult analyse(WorkSet& work, ChainValues inertia, ChainValues stiffness);
 
+// A chain analysed as "Rechnen" analyses the form's numbers: the count from stiffness[16]
+// (truncate_count), refused outside 1..MAX_MASSES as invalid input with COUNT_REFUSAL, then
+// analyse. When it completes, work holds the analysis and freq_hz[1..mass_count] its
+// frequencies (0 elsewhere); otherwise work is null and refusal the message the form shows
+// (translated).
+struct ChainAnalysis {
+    int mass_count = 0;
+    Outcome outcome = Outcome::invalid_input;
+    std::string refusal;
+    std::unique_ptr<WorkSet> work;
+    double freq_hz[MAX_MASSES + 1] = {};
+};
+ChainAnalysis analyse_chain(ChainValues inertia, ChainValues stiffness);
+
 } // namespace wolpex::core

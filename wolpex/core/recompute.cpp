@@ -2,8 +2,6 @@
 // and its sheet.
 #include "wolpex/core/recompute.h"
 
-#include <memory>
-
 #include "shell/pure/number_text.h"
 #include "shell/pure/translation.h"
 #include "wolpex/core/sheet.h"
@@ -26,51 +24,36 @@ struct Analysed {
     // Indexed 1..16 like the form's entries: J1..J16, then ct1..ct15 and the count.
     double inertia[MAX_MASSES + 1] = {};
     double stiffness[MAX_MASSES + 1] = {};
-    double freq_hz[MAX_MASSES + 1] = {};
-    int mass_count = 0;
-    std::unique_ptr<WorkSet> work;
+    ChainAnalysis chain;
     std::string refusal;
 
     std::string report() const {
-        return inputs::written(
-            [&](std::FILE* file) { write_report(file, inertia, stiffness, mass_count, freq_hz); });
+        return inputs::written([&](std::FILE* file) {
+            write_report(file, inertia, stiffness, chain.mass_count, chain.freq_hz);
+        });
     }
 };
 
-std::unique_ptr<Analysed> analysed(std::span<const std::string> texts) {
-    auto chain = std::make_unique<Analysed>();
-    if (!inputs::checked_values(std::span(INPUT_NAMES).first(16), texts.first(16),
-                                std::span(chain->inertia).subspan(1), chain->refusal) ||
-        !inputs::checked_values(std::span(INPUT_NAMES).subspan(16), texts.subspan(16),
-                                std::span(chain->stiffness).subspan(1), chain->refusal)) {
-        return chain;
+Analysed analysed(std::span<const std::string> texts) {
+    Analysed read;
+    if (inputs::checked_values(std::span(INPUT_NAMES).first(16), texts.first(16),
+                               std::span(read.inertia).subspan(1), read.refusal) &&
+        inputs::checked_values(std::span(INPUT_NAMES).subspan(16), texts.subspan(16),
+                               std::span(read.stiffness).subspan(1), read.refusal)) {
+        read.chain = analyse_chain(read.inertia, read.stiffness);
+        read.refusal = read.chain.refusal;
     }
-    chain->mass_count = truncate_count(chain->stiffness[MAX_MASSES]);
-    chain->work = WorkSet::make(chain->mass_count);
-    if (chain->work == nullptr) {
-        chain->refusal = _(COUNT_REFUSAL);
-        return chain;
-    }
-    const AnalysisResult analysis = analyse(*chain->work, chain->inertia, chain->stiffness);
-    if (analysis.outcome != Outcome::completed) {
-        chain->refusal =
-            analysis.outcome == Outcome::invalid_input ? analysis.message : _(NOT_CONVERGED);
-        return chain;
-    }
-    for (int i = 1; i <= chain->mass_count; ++i) {
-        chain->freq_hz[i] = chain->work->freq_work[i];
-    }
-    return chain;
+    return read;
 }
 
 } // namespace
 
 inputs::Recomputed recompute_report(std::span<const std::string> texts) {
-    const std::unique_ptr<Analysed> chain = analysed(texts);
+    const Analysed read = analysed(texts);
     inputs::Recomputed result;
-    result.refusal = chain->refusal;
+    result.refusal = read.refusal;
     if (result.refusal.empty()) {
-        result.report = chain->report();
+        result.report = read.report();
     }
     return result;
 }
@@ -91,22 +74,23 @@ shell::pure::sheet::Recomputed recompute_sheet(std::span<const std::string> text
         result.option_refused = true;
         return result;
     }
-    const std::unique_ptr<Analysed> chain = analysed(texts);
-    if (!chain->refusal.empty()) {
-        result.refusal = chain->refusal;
+    const Analysed read = analysed(texts);
+    if (!read.refusal.empty()) {
+        result.refusal = read.refusal;
         return result;
     }
+    const ChainAnalysis& chain = read.chain;
     // As the mode entry: 0 draws nothing, a mode beyond the chain is refused.
     const int mode = number_text::to_int(mode_text.c_str());
-    if (mode < 0 || mode > chain->mass_count) {
+    if (mode < 0 || mode > chain.mass_count) {
         result.refusal = number_text::format(
             _("--mode=%s: Falscher Wert bei gewuenschter Eigenform! Nur 1 bis %d erlaubt!"),
-            mode_text.c_str(), chain->mass_count);
+            mode_text.c_str(), chain.mass_count);
         result.option_refused = true;
         return result;
     }
     result.content =
-        sheet_content(chain->report(), chain->work.get(), mode, chain->freq_hz, chain->mass_count);
+        sheet_content(read.report(), chain.work.get(), mode, chain.freq_hz, chain.mass_count);
     return result;
 }
 
