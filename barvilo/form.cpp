@@ -1,7 +1,7 @@
 // The form of barvilo, one column: the inputs with the four buckling cases, the action bar,
 // and the results with the verdict.
 #include "barvilo/barvilo.h"
-#include "shell/pure/number_text.h"
+#include "barvilo/core/report.h"
 #include "shell/pure/translation.h"
 
 namespace barvilo {
@@ -116,9 +116,9 @@ void fill_from_report(std::span<const std::string> texts) {
     for (int i = 0; i < core::INPUT_COUNT; ++i) {
         gtk_entry_set_text(GTK_ENTRY(input_entry[i]), texts[i].c_str());
     }
-    const int number = shell::pure::number_text::to_int(texts[core::INPUT_COUNT].c_str());
-    if (number >= 1 && number <= 4) {
-        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(case_buttons[number - 1]), TRUE);
+    if (const std::optional<int> chosen = core::case_from_number(texts[core::REPORT_CASE_TEXT])) {
+        gtk_toggle_button_set_active(
+            GTK_TOGGLE_BUTTON(case_buttons[*chosen - core::BUCKLING_CASE_1]), TRUE);
     }
 }
 

@@ -33,13 +33,13 @@ Checked checked(std::span<const std::string> texts) {
         return member;
     }
     // The case is one of the four buttons of the form.
-    const std::string& number = texts[REPORT_CASE_TEXT];
-    if (number.size() != 1 || number[0] < '1' || number[0] > '4') {
+    const std::optional<int> buckling_case = case_from_number(texts[REPORT_CASE_TEXT]);
+    if (!buckling_case) {
         member.refusal = shell::pure::number_text::format(
-            _("Eingabe Knickfall = \"%s\": nur 1 bis 4 erlaubt"), number.c_str());
+            _("Eingabe Knickfall = \"%s\": nur 1 bis 4 erlaubt"), texts[REPORT_CASE_TEXT].c_str());
         return member;
     }
-    member.buckling_case = BUCKLING_CASE_1 + (number[0] - '1');
+    member.buckling_case = *buckling_case;
     member.results = check_buckling(member_from_inputs(member.input_value), member.buckling_case);
     return member;
 }

@@ -53,15 +53,20 @@ constexpr const char* VERDICT_LABEL = "Knickung:                                
 
 constexpr const char* VERDICTS[] = {VERDICT_UNKNOWN, VERDICT_EULER, VERDICT_TETMAJER};
 
-bool is_case_number(std::string_view value) {
-    return value.size() == 1 && value[0] >= '1' && value[0] <= '4';
-}
+bool is_case_number(std::string_view value) { return case_from_number(value).has_value(); }
 
 bool is_verdict(std::string_view value) {
     return std::ranges::any_of(VERDICTS, [value](const char* verdict) { return value == verdict; });
 }
 
 } // namespace
+
+std::optional<int> case_from_number(std::string_view number) {
+    if (number.size() != 1 || number[0] < '1' || number[0] > '4') {
+        return std::nullopt;
+    }
+    return BUCKLING_CASE_1 + (number[0] - '1');
+}
 
 void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_value,
                   int buckling_case, std::span<const double, RESULT_COUNT> result_value,

@@ -31,6 +31,10 @@ void write_report(std::FILE* file, std::span<const double, INPUT_COUNT> input_va
 inline constexpr int REPORT_CASE_TEXT = INPUT_COUNT;
 inline constexpr int REPORT_TEXT_COUNT = INPUT_COUNT + 1;
 
+// The case of its number as the report writes it, "1" to "4" (BUCKLING_CASE_1 to _4);
+// nothing for any other text.
+std::optional<int> case_from_number(std::string_view number);
+
 // The inputs and the case of a report that write_report wrote: every line in its place with
 // its label and padding, every input a plain non-negative number with five decimals, one of
 // the four cases, every result a number as printed, one of the verdicts, nothing after the
