@@ -258,14 +258,18 @@ bool Reader::end() {
     return rest_.empty() || refuse(_("das Ende der Datei"));
 }
 
-bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,
-          std::span<std::string> input_texts) {
-    Reader reader(rest);
-    const bool read = reader.lines(lines, format, input_texts);
-    if (read) {
-        rest = reader.rest();
+std::optional<std::vector<std::string>> read_whole(std::string_view bytes,
+                                                   std::span<const Line> lines, NumberFormat format,
+                                                   size_t text_count, Refusal* refusal) {
+    std::vector<std::string> texts(text_count);
+    Reader reader(bytes);
+    if (reader.lines(lines, format, texts) && reader.end()) {
+        return texts;
     }
-    return read;
+    if (refusal != nullptr) {
+        *refusal = reader.refusal();
+    }
+    return std::nullopt;
 }
 
 bool take(std::string_view& rest, std::string_view text) {

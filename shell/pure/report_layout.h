@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell::pure::report_layout {
 
@@ -94,6 +95,7 @@ class Reader {
 
     bool refused() const { return refusal_.line != 0; }
     const Refusal& refusal() const { return refusal_; }
+    // What follows the lines read so far.
     std::string_view rest() const { return rest_; }
 
   private:
@@ -104,10 +106,11 @@ class Reader {
     Refusal refusal_;
 };
 
-// Checks the front of rest against the lines and takes them off it, as Reader::lines does.
-// False at the first line that differs; rest and input_texts then hold what was read so far.
-bool read(std::string_view& rest, std::span<const Line> lines, NumberFormat format,
-          std::span<std::string> input_texts);
+// A report of one table of lines and nothing after it: its text_count input texts (see
+// Reader), or nothing, and refusal (when given) says which line and why.
+std::optional<std::vector<std::string>> read_whole(std::string_view bytes,
+                                                   std::span<const Line> lines, NumberFormat format,
+                                                   size_t text_count, Refusal* refusal);
 
 // Takes the fixed text off the front of rest; false (rest unchanged) when rest does not
 // start with it.

@@ -69,11 +69,11 @@ TEST(ReportLayout, WritesEachLineWithItsNumber) {
 // What the reader takes: the inputs by index in shortest form, the count as it stands.
 TEST(ReportLayout, ReadsWhatItWrote) {
     const std::string report = written({0, 5}, {0.3, 206000, 7}, -124.53438) + "danach";
-    std::string_view rest = report;
+    report_layout::Reader reader(report);
     std::vector<std::string> texts(3);
-    ASSERT_TRUE(report_layout::read(rest, LINES, {0, 5}, texts));
+    ASSERT_TRUE(reader.lines(LINES, {0, 5}, texts));
     EXPECT_EQ(texts, (std::vector<std::string>{"0.3", "206000", "7"}));
-    EXPECT_EQ(rest, "danach");
+    EXPECT_EQ(reader.rest(), "danach");
 }
 
 // inputs_read_back says exactly which formats print inputs that the reader takes: the
@@ -82,9 +82,9 @@ TEST(ReportLayout, FormatsWhoseInputsReadBack) {
     const NumberFormat formats[] = {{0, 8}, {0, 5}, {7, 5}, {6, 5}, {8, 5}, {9, 3}, {0, 0}, {3, 1}};
     for (const NumberFormat& format : formats) {
         const std::string report = written(format, {0, 0, 1}, 1);
-        std::string_view rest = report;
+        report_layout::Reader reader(report);
         std::vector<std::string> texts(3);
-        EXPECT_EQ(report_layout::read(rest, LINES, format, texts) && rest.empty(),
+        EXPECT_EQ(reader.lines(LINES, format, texts) && reader.end(),
                   report_layout::inputs_read_back(format))
             << "%" << format.width << "." << format.decimals << "lf";
     }
@@ -117,9 +117,9 @@ TEST(ReportLayout, CountsOutsideIntArePrintedAsTheNearestInt) {
 bool input_taken(const std::string& value, NumberFormat format = {0, 5}) {
     const std::string report =
         "Bericht:\n\nb:    1.00000\na:    " + value + "\nn: 1\n\nr:    1.00000\n";
-    std::string_view rest = report;
+    report_layout::Reader reader(report);
     std::vector<std::string> texts(3);
-    return report_layout::read(rest, LINES, format, texts) && rest.empty();
+    return reader.lines(LINES, format, texts) && reader.end();
 }
 
 TEST(ReportLayout, AnInputIsAPlainNonNegativeNumber) {
@@ -165,9 +165,9 @@ TEST(ReportLayout, AResultIsANumberAsPrinted) {
         const std::string report = "Bericht:\n\nb:    " + report_layout::format_number(format, 1) +
                                    "\na:    " + report_layout::format_number(format, 1) +
                                    "\nn: 1\n\nr:    " + value + "\n";
-        std::string_view rest = report;
+        report_layout::Reader reader(report);
         std::vector<std::string> texts(3);
-        return report_layout::read(rest, LINES, format, texts) && rest.empty();
+        return reader.lines(LINES, format, texts) && reader.end();
     };
     for (const char* value : {"1.50000", "-1.50000", "-0.00000", "inf", "-inf", "nan", "-nan"}) {
         EXPECT_TRUE(result_taken(value, {0, 5})) << value;

@@ -62,15 +62,7 @@ void write_report(std::FILE* file, ChainValues inertia, ChainValues stiffness, i
 
 std::optional<std::vector<std::string>> read_report(std::string_view bytes,
                                                     report_layout::Refusal* refusal) {
-    std::vector<std::string> texts(REPORT_TEXT_COUNT);
-    report_layout::Reader reader(bytes);
-    if (reader.lines(REPORT_LINES, NUMBERS, texts) && reader.end()) {
-        return texts;
-    }
-    if (refusal != nullptr) {
-        *refusal = reader.refusal();
-    }
-    return std::nullopt;
+    return report_layout::read_whole(bytes, REPORT_LINES, NUMBERS, REPORT_TEXT_COUNT, refusal);
 }
 
 } // namespace wolpex::core
