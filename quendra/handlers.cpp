@@ -32,8 +32,7 @@ std::string output_text;
 
 std::string range_text[2];
 double range_value[2];
-bool range_drawn;
-double drawn_range[2];
+std::optional<std::pair<double, double>> drawn_range;
 
 namespace {
 
@@ -47,8 +46,7 @@ void reset_to_start() {
     std::ranges::fill(range_text, std::string());
     std::ranges::fill(input_value, 0.0);
     std::ranges::fill(range_value, 0.0);
-    range_drawn = false;
-    std::ranges::fill(drawn_range, 0.0);
+    drawn_range.reset();
     working_spring = {};
     calculation = {};
     output_text.clear();
@@ -99,8 +97,7 @@ int on_draw(GtkWidget*, gpointer) {
                      core::characteristic_curve(core::curve_spring(working_spring, calculation),
                                                 range_value[0], range_value[1], geometry),
                      "Sans 10");
-    range_drawn = true;
-    std::ranges::copy(range_value, drawn_range);
+    drawn_range = {range_value[0], range_value[1]};
     return 0;
 }
 
@@ -108,8 +105,9 @@ int on_save(GtkWidget*, gpointer) { return shell::save_results(&write_current_re
 
 shell::pure::sheet::Content current_sheet() {
     double range[2] = {core::DEFAULT_RANGE_FROM, core::DEFAULT_RANGE_TO};
-    if (range_drawn) {
-        std::ranges::copy(drawn_range, range);
+    if (drawn_range) {
+        range[0] = drawn_range->first;
+        range[1] = drawn_range->second;
     } else {
         // The fields as the button reads them; a range it would refuse leaves the one at start.
         const std::optional<double> from =

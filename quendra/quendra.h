@@ -3,7 +3,9 @@
 
 #include <gtk/gtk.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "quendra/core/characteristic_curve.h"
 #include "quendra/core/disc_spring.h"
@@ -47,10 +49,9 @@ extern std::string output_text;
 // The deflection range of the latest drawing.
 extern std::string range_text[2];
 extern double range_value[2];
-// Whether a characteristic was drawn since start or the last report opened, and over which
-// range: the sheet draws it over that range.
-extern bool range_drawn;
-extern double drawn_range[2];
+// The range of the characteristic last drawn since start or the last report opened (none
+// when none was drawn): the sheet draws it over that range.
+extern std::optional<std::pair<double, double>> drawn_range;
 
 // Form builders.
 int build_layout();
