@@ -47,6 +47,21 @@ struct Arguments {
     char** argv;
 };
 
+// What shell::run wrote and returned for a command line.
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+Ran run_captured(const shell::ProgramSettings& settings, const std::vector<std::string>& words) {
+    Arguments arguments(words);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int status = shell::run(settings, arguments.argc, arguments.argv);
+    std::string err = testing::internal::GetCapturedStderr();
+    return {status, testing::internal::GetCapturedStdout(), std::move(err)};
+}
+
 std::optional<std::vector<std::string>> read_nothing(std::string_view,
                                                      shell::pure::report_layout::Refusal*) {
     return std::nullopt;
@@ -315,17 +330,12 @@ TEST(CommandLine, RunEndsWithoutAWindow) {
          "rechner: ueberzaehliges Argument \"bericht.txt\"\n" + hint("rechner")},
     };
     for (const Case& c : cases) {
-        Arguments arguments(c.words);
         GList* before = gtk_window_list_toplevels();
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = shell::run(PROGRAM, arguments.argc, arguments.argv);
-        const std::string err = testing::internal::GetCapturedStderr();
-        const std::string out = testing::internal::GetCapturedStdout();
+        const Ran ran = run_captured(PROGRAM, c.words);
         GList* after = gtk_window_list_toplevels();
-        EXPECT_EQ(status, c.status) << c.words[1];
-        EXPECT_EQ(out, c.out) << c.words[1];
-        EXPECT_EQ(err, c.err) << c.words[1];
+        EXPECT_EQ(ran.status, c.status) << c.words[1];
+        EXPECT_EQ(ran.out, c.out) << c.words[1];
+        EXPECT_EQ(ran.err, c.err) << c.words[1];
         EXPECT_EQ(g_list_length(after), g_list_length(before)) << c.words[1];
         g_list_free(before);
         g_list_free(after);
@@ -440,16 +450,11 @@ TEST(CommandLine, ComputeWritesTheReportOrSaysWhyNot) {
         test_files::write_file(output, "alt\n");
         std::vector<std::string> words = {"rechner", "--compute"};
         words.insert(words.end(), c.words.begin(), c.words.end());
-        Arguments arguments(words);
         const std::string shown = testing::PrintToString(c.words);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = shell::run(COMPUTER, arguments.argc, arguments.argv);
-        const std::string err = testing::internal::GetCapturedStderr();
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, c.status) << shown;
-        EXPECT_EQ(out, c.out) << shown;
-        EXPECT_EQ(err, c.err) << shown;
+        const Ran ran = run_captured(COMPUTER, words);
+        EXPECT_EQ(ran.status, c.status) << shown;
+        EXPECT_EQ(ran.out, c.out) << shown;
+        EXPECT_EQ(ran.err, c.err) << shown;
         EXPECT_EQ(test_files::read_file(output), c.written.empty() ? "alt\n" : c.written) << shown;
     }
 }
@@ -530,16 +535,11 @@ TEST(CommandLine, PdfWritesTheSheetOrSaysWhyNot) {
         test_files::write_file(pdf, "alt\n");
         std::vector<std::string> words = {"rechner", "--pdf=" + pdf};
         words.insert(words.end(), c.words.begin(), c.words.end());
-        Arguments arguments(words);
         const std::string shown = testing::PrintToString(c.words);
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        const int status = shell::run(PRINTER, arguments.argc, arguments.argv);
-        const std::string err = testing::internal::GetCapturedStderr();
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, c.status) << shown;
-        EXPECT_EQ(err, c.err) << shown;
-        EXPECT_EQ(out, c.out) << shown;
+        const Ran ran = run_captured(PRINTER, words);
+        EXPECT_EQ(ran.status, c.status) << shown;
+        EXPECT_EQ(ran.err, c.err) << shown;
+        EXPECT_EQ(ran.out, c.out) << shown;
         const std::string written = test_files::read_file(pdf);
         if (c.status != 0) {
             EXPECT_EQ(written, "alt\n") << shown;
