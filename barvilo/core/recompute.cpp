@@ -47,13 +47,7 @@ Checked checked(std::span<const std::string> texts) {
 } // namespace
 
 inputs::Recomputed recompute_report(std::span<const std::string> texts) {
-    const Checked member = checked(texts);
-    inputs::Recomputed result;
-    result.refusal = member.refusal;
-    if (result.refusal.empty()) {
-        result.report = member.report();
-    }
-    return result;
+    return inputs::recomputed(checked(texts));
 }
 
 shell::pure::sheet::Recomputed recompute_sheet(std::span<const std::string> texts,

@@ -36,13 +36,7 @@ Calculated calculated(std::span<const std::string> texts) {
 } // namespace
 
 inputs::Recomputed recompute_report(std::span<const std::string> texts) {
-    const Calculated spring = calculated(texts);
-    inputs::Recomputed result;
-    result.refusal = spring.refusal;
-    if (result.refusal.empty()) {
-        result.report = spring.report();
-    }
-    return result;
+    return inputs::recomputed(calculated(texts));
 }
 
 std::string range_option_refusal(const std::string& text) {

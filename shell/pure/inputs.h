@@ -17,6 +17,15 @@ struct Recomputed {
     std::string refusal; // empty when computed; otherwise the message, which names the input
 };
 
+// The report of a program's computed inputs (anything with a refusal and a report()), or
+// their refusal.
+template <class Computed> Recomputed recomputed(const Computed& computed) {
+    if (!computed.refusal.empty()) {
+        return {"", computed.refusal};
+    }
+    return {computed.report(), ""};
+}
+
 // The index of the input called name (matched exactly), or nothing.
 std::optional<size_t> index_of(std::span<const char* const> names, std::string_view name);
 

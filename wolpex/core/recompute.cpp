@@ -49,13 +49,7 @@ Analysed analysed(std::span<const std::string> texts) {
 } // namespace
 
 inputs::Recomputed recompute_report(std::span<const std::string> texts) {
-    const Analysed read = analysed(texts);
-    inputs::Recomputed result;
-    result.refusal = read.refusal;
-    if (result.refusal.empty()) {
-        result.report = read.report();
-    }
-    return result;
+    return inputs::recomputed(analysed(texts));
 }
 
 std::string mode_option_refusal(const std::string& text) {
