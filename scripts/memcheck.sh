@@ -3,7 +3,9 @@
 # that tests/valgrind.supp does not explain as a library's one-time allocation, fails.
 #   scripts/memcheck.sh BUILD_FOLDER [test program ...]
 # Each program runs on a private X server of its own (scripts/with-xvfb.sh), as many at a time
-# as there are processors (or MEMCHECK_JOBS): valgrind runs a program on one.
+# as there are processors (or MEMCHECK_JOBS): valgrind runs a program on one. A caller that
+# runs other work beside memcheck can name a file in MEMCHECK_JOBS_FILE and write a new number
+# into it once that work is done: the programs not started yet start that many at a time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
@@ -38,10 +40,18 @@ check() {
   fi
 }
 
-jobs=${MEMCHECK_JOBS:-$(nproc)}
+# How many programs may run at once now.
+allowed() {
+  if [ -n "${MEMCHECK_JOBS_FILE:-}" ] && [ -s "$MEMCHECK_JOBS_FILE" ]; then
+    cat "$MEMCHECK_JOBS_FILE"
+  else
+    echo "${MEMCHECK_JOBS:-$(nproc)}"
+  fi
+}
+
 for program in "${programs[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
-    wait -n || true
+  while [ "$(jobs -rp | wc -l)" -ge "$(allowed)" ]; do
+    sleep 0.5
   done
   check "$program" &
 done

@@ -79,13 +79,15 @@ wait "$fuzz_pid" || fuzz_status=$?
 cat "$fuzz_log"
 [ "$fuzz_status" -eq 0 ]
 
-# memcheck runs one program at a time beside the sanitizer and German runs, for the same reason.
+# memcheck runs one program at a time beside the sanitizer and German runs, for the same reason;
+# once they are done, the programs left run as many at a time as there are processors.
 memcheck_log=$(mktemp)
-homes+=("$memcheck_log")
+memcheck_jobs=$(mktemp)
+homes+=("$memcheck_log" "$memcheck_jobs")
 make_home
 stage "GUI tests under valgrind's memcheck, beside the next two steps"
-HOME="$home" LANG=C.UTF-8 MEMCHECK_JOBS=1 scripts/memcheck.sh "$root/build-test" \
-  >"$memcheck_log" 2>&1 &
+HOME="$home" LANG=C.UTF-8 MEMCHECK_JOBS=1 MEMCHECK_JOBS_FILE="$memcheck_jobs" \
+  scripts/memcheck.sh "$root/build-test" >"$memcheck_log" 2>&1 &
 memcheck_pid=$!
 
 stage "Unit and GUI tests under the sanitizers"
@@ -96,6 +98,7 @@ stage "Unit and GUI tests in the German locale"
 run_tests build-test de_DE.UTF-8 -L 'unit|gui'
 
 stage "memcheck: its end"
+nproc >"$memcheck_jobs"
 memcheck_status=0
 wait "$memcheck_pid" || memcheck_status=$?
 cat "$memcheck_log"
